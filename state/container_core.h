@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "element.h"
+#include "provider.h"
+#include "scheduler.h"
+
+namespace state {
+
+// The shared inside of a container. Builds and watches hold it weakly, so work that ends after
+// the container has gone finds it gone instead of touching freed memory.
+class ContainerCore : public std::enable_shared_from_this<ContainerCore> {
+public:
+    ContainerCore(std::shared_ptr<Scheduler> scheduler, std::vector<Override> overrides);
+    ~ContainerCore();
+
+    Scheduler& scheduler() { return *scheduler_; }
+
+    // The element of `provider`, created and built on first use.
+    std::shared_ptr<ElementBase> element(const ProviderBase& provider);
+    std::shared_ptr<ElementBase> existing(const ProviderBase& provider) const;
+    void invalidate(const ProviderBase& provider);
+    // Called when a watch ends: a holder discarded when unwatched goes now.
+    void unwatched(ElementBase& element);
+    void disposeAll();
+
+private:
+    std::shared_ptr<Scheduler> scheduler_;
+    std::unordered_map<const ProviderBase*, Override> overrides_;
+    std::unordered_map<const ProviderBase*, std::shared_ptr<ElementBase>> elements_;
+};
+
+}  // namespace state

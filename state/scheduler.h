@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QCoroTask>
+#include <chrono>
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+
+namespace state {
+
+using Duration = std::chrono::milliseconds;
+
+// Where holders take their timers and sleeps from. Production uses Qt timers; tests use a
+// ManualScheduler so a 600-second poll runs in milliseconds.
+class Scheduler {
+public:
+    using TimerId = std::uint64_t;
+
+    virtual ~Scheduler() = default;
+
+    // Calls `fire` after `delay`, then every `period` when `period` is positive.
+    virtual TimerId start(Duration delay, Duration period, std::function<void()> fire) = 0;
+    // Cancelling a timer that has fired (one-shot) or was cancelled already does nothing.
+    virtual void cancel(TimerId id) = 0;
+
+    // Resumes the awaiting coroutine after `delay`.
+    auto sleep(Duration delay) {
+        struct Awaiter {
+            Scheduler& scheduler;
+            Duration delay;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(std::coroutine_handle<> handle) {
+                scheduler.start(delay, Duration::zero(), [handle] { handle.resume(); });
+            }
+            void await_resume() const noexcept {}
+        };
+        return Awaiter{*this, delay};
+    }
+};
+
+// A timer that is cancelled when it goes out of scope.
+class ScopedTimer {
+public:
+    ScopedTimer() = default;
+    ScopedTimer(Scheduler& scheduler, Scheduler::TimerId id) : scheduler_(&scheduler), id_(id) {}
+    ScopedTimer(ScopedTimer&& other) noexcept { *this = std::move(other); }
+    ScopedTimer& operator=(ScopedTimer&& other) noexcept {
+        reset();
+        scheduler_ = other.scheduler_;
+        id_ = other.id_;
+        other.scheduler_ = nullptr;
+        return *this;
+    }
+    ~ScopedTimer() { reset(); }
+    void reset() {
+        if (scheduler_) scheduler_->cancel(id_);
+        scheduler_ = nullptr;
+    }
+
+private:
+    Scheduler* scheduler_ = nullptr;
+    Scheduler::TimerId id_ = 0;
+};
+
+}  // namespace state
