@@ -15,8 +15,11 @@ void attachContainer(QQmlEngine& engine, Container& container) {
 
 Container* containerOf(const QObject* qmlObject) {
     QQmlEngine* engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
-    if (!engine) return nullptr;
-    return static_cast<Container*>(engine->property(containerProperty).value<void*>());
+    return engine ? containerOf(*engine) : nullptr;
+}
+
+Container* containerOf(const QQmlEngine& engine) {
+    return static_cast<Container*>(engine.property(containerProperty).value<void*>());
 }
 
 }  // namespace state

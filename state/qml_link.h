@@ -11,5 +11,6 @@ class Container;
 void attachContainer(QQmlEngine& engine, Container& container);
 // The container of the engine that created `qmlObject`; nullptr outside such an engine.
 Container* containerOf(const QObject* qmlObject);
+Container* containerOf(const QQmlEngine& engine);
 
 }  // namespace state

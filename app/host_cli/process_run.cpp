@@ -1,0 +1,90 @@
+#include "process_run.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <array>
+#include <coroutine>
+#include <memory>
+
+#include "cli_errors.h"
+
+namespace proctyl {
+
+namespace {
+
+// Resumes through a queued call, so the coroutine never runs inside the QProcess's own signal
+// (where deleting or reusing the process is not allowed).
+void resumeLater(std::coroutine_handle<> handle) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+}
+
+// Starts the process and resumes as soon as it has started or failed to start. (Waiting with a
+// timeout instead would wait the whole timeout for a program that cannot start.)
+struct StartAwaiter {
+    QProcess& process;
+    bool started = false;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        auto connections = std::make_shared<std::array<QMetaObject::Connection, 2>>();
+        auto settle = [this, handle, connections](bool ok) {
+            for (auto& connection : *connections) QObject::disconnect(connection);
+            started = ok;
+            resumeLater(handle);
+        };
+        (*connections)[0] = QObject::connect(&process, &QProcess::started, [settle] { settle(true); });
+        (*connections)[1] =
+            QObject::connect(&process, &QProcess::errorOccurred, [settle](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) settle(false);
+            });
+        process.start(QIODevice::ReadOnly);
+    }
+    bool await_resume() const noexcept { return started; }
+};
+
+struct FinishAwaiter {
+    QProcess& process;
+    QMetaObject::Connection connection;
+
+    bool await_ready() const noexcept { return process.state() == QProcess::NotRunning; }
+    void await_suspend(std::coroutine_handle<> handle) {
+        connection = QObject::connect(&process, &QProcess::finished, [this, handle] {
+            QObject::disconnect(connection);
+            resumeLater(handle);
+        });
+    }
+    void await_resume() const noexcept {}
+};
+
+struct DeleteLater {
+    void operator()(QProcess* process) const { process->deleteLater(); }
+};
+
+}  // namespace
+
+QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
+                                      std::stop_token stop) {
+    std::unique_ptr<QProcess, DeleteLater> process(new QProcess);
+    process->setProgram(program);
+    process->setArguments(arguments);
+
+    if (!co_await StartAwaiter{*process}) {
+        throw CliStartError(QStringLiteral("could not start %1: %2")
+                                .arg(program, process->errorString())
+                                .toStdString());
+    }
+    {
+        QProcess* running = process.get();
+        std::stop_callback kill(stop, [running] { running->kill(); });
+        co_await FinishAwaiter{*process, {}};
+    }
+    ProcessOutput output;
+    output.crashed = process->exitStatus() == QProcess::CrashExit;
+    output.exitCode = output.crashed ? -1 : process->exitCode();
+    output.standardOutput = process->readAllStandardOutput();
+    output.standardError = process->readAllStandardError();
+    co_return output;
+}
+
+}  // namespace proctyl

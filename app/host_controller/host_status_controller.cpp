@@ -1,0 +1,72 @@
+#include "host_status_controller.h"
+
+#include <stop_token>
+
+#include "app/host_cli/cli_errors.h"
+#include "app/host_cli/host_cli_provider.h"
+#include "app/json/json_text.h"
+#include "app/l10n/l10n_providers.h"
+
+namespace proctyl {
+
+state::AsyncNotifierProvider<HostStatusController> hostStatusProvider(
+    "hostStatusProvider", [] { return std::make_shared<HostStatusController>(); });
+
+QCoro::Task<HostStatus> HostStatusController::build(state::Ref ref) {
+    auto self = this->self<HostStatusController>();
+    std::weak_ptr<HostStatusController> weak = self;
+    // Each tick starts its own refresh; a slow refresh does not hold back the next one.
+    ref.startTimer(refreshPeriod, refreshPeriod, [weak] {
+        if (auto controller = weak.lock()) controller->refreshQuietly();
+    });
+    co_return co_await read();
+}
+
+QCoro::Task<HostStatus> HostStatusController::read() {
+    auto self = this->self<HostStatusController>();
+    const state::Ref ref = this->ref();
+    const auto cli = ref.read(hostCliProvider);
+    if (!cli->available()) throw CliUnavailableException();
+
+    std::stop_source stop;
+    state::Scheduler& scheduler = ref.scheduler();
+    state::ScopedTimer limit(scheduler, scheduler.start(readLimit, state::Duration::zero(),
+                                                        [stop]() mutable { stop.request_stop(); }));
+    const QStringList arguments{QStringLiteral("status"), QStringLiteral("--json")};
+    CliResult result;
+    try {
+        result = co_await cli->run(arguments, stop.get_token());
+    } catch (...) {
+        if (stop.stop_requested()) throw CliTimeoutException();
+        throw;
+    }
+    if (stop.stop_requested()) throw CliTimeoutException();
+    if (result.exitCode != 0) throw CliFailedException();
+    co_return HostStatus::fromJson(parseJsonObject(result.stdoutText, "the status"));
+}
+
+QCoro::Task<> HostStatusController::refreshQuietly() {
+    auto self = this->self<HostStatusController>();
+    const state::Ref ref = this->ref();
+    try {
+        HostStatus status = co_await read();
+        if (ref.mounted()) setState(state().withValue(std::move(status)));
+    } catch (...) {
+        if (ref.mounted()) setState(state().withError(std::current_exception()));
+    }
+}
+
+QCoro::Task<std::optional<QString>> HostStatusController::control(QString command) {
+    auto self = this->self<HostStatusController>();
+    const state::Ref ref = this->ref();
+    const auto cli = ref.read(hostCliProvider);
+    const QStringList arguments{command};
+    CliResult result = co_await cli->run(arguments);
+    if (result.exitCode == 77) result = co_await cli->runElevated(arguments);
+    // Read the effect back before answering, so the caller's screen already shows it.
+    co_await refreshQuietly();
+    if (result.exitCode == 0) co_return std::nullopt;
+    co_return ref.read(hostL10nProvider)->controlFailed();
+}
+
+}  // namespace proctyl

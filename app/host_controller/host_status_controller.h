@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "host_status.h"
+#include "state/container.h"
+
+namespace proctyl {
+
+// The status holder: reads the status when first watched, reads it again every 5 seconds without
+// a loading phase, and runs the control commands whose effect it then reads back at once.
+class HostStatusController final : public state::AsyncNotifier<HostStatus> {
+public:
+    static constexpr state::Duration refreshPeriod{5000};
+    // A status read still running after this long is ended and counts as failed, so a hung tool
+    // can neither keep an old status on screen as if current nor pile up a process every period.
+    static constexpr state::Duration readLimit{15000};
+
+    QCoro::Task<HostStatus> build(state::Ref ref) override;
+
+    // One status read through the bridge.
+    QCoro::Task<HostStatus> read();
+    // Reads the status and makes the outcome the holder's value, unless the holder was discarded
+    // or rebuilt meanwhile.
+    QCoro::Task<> refreshQuietly();
+    // Runs one command word ("start", "restart", "stop", "enable", "disable"), elevated when the
+    // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text.
+    QCoro::Task<std::optional<QString>> control(QString command);
+};
+
+extern state::AsyncNotifierProvider<HostStatusController> hostStatusProvider;
+
+}  // namespace proctyl

@@ -1,0 +1,61 @@
+#include "host_page_model.h"
+
+#include "app/host_controller/host_status_controller.h"
+#include "app/host_controller/server_state.h"
+#include "app/l10n/l10n_providers.h"
+#include "host_page_content.h"
+#include "state/qml_link.h"
+
+namespace proctyl {
+
+namespace {
+
+QStringList describeStatus(const HostL10n& l10n, const HostStatus& status) {
+    static const char* const titles[] = {"statusNotInstalledTitle", "statusRunningTitle",
+                                         "statusNotRespondingTitle", "statusNotRunningTitle"};
+    static const char* const advice[] = {"statusNotInstalledAdvice", "statusRunningAdvice",
+                                         "statusNotRespondingAdvice", "statusNotRunningAdvice"};
+    const auto state = static_cast<int>(serverStateOf(status));
+    QStringList lines{l10n.text(titles[state]), l10n.text(advice[state])};
+    lines << l10n.text("versionPrefix") + status.version.value_or(status.cliVersion) +
+                 (status.build ? QStringLiteral(" (%1)").arg(*status.build) : QString());
+    lines << l10n.text("autostartTitle") + QStringLiteral(": ") +
+                 (status.autostart ? QStringLiteral("on") : QStringLiteral("off"));
+    if (status.installed && status.answering() && !status.urls.isEmpty())
+        lines << l10n.text("addressTitle") + QStringLiteral(": ") + status.urls.join(QStringLiteral(", "));
+    return lines;
+}
+
+}  // namespace
+
+HostPageModel::HostPageModel(QObject* parent) : QObject(parent) {}
+
+HostPageModel::~HostPageModel() = default;
+
+void HostPageModel::componentComplete() {
+    container_ = state::containerOf(this);
+    if (!container_) return;
+    statusWatch_ = container_->listen(hostStatusProvider, [this] { update(); });
+    l10nWatch_ = container_->listen(hostL10nProvider, [this] { update(); });
+    update();
+}
+
+void HostPageModel::tryAgain() {
+    if (container_) container_->invalidate(hostStatusProvider);
+}
+
+void HostPageModel::update() {
+    const auto value = container_->read(hostStatusProvider);
+    switch (hostPageContent(value)) {
+        case HostPageContent::Loading: content_ = Content::Loading; break;
+        case HostPageContent::Failed: content_ = Content::Failed; break;
+        case HostPageContent::Panel: content_ = Content::Panel; break;
+    }
+    const auto l10n = container_->read(hostL10nProvider);
+    if (value.hasValue()) status_ = *value.value();
+    errorDescription_ = value.hasError() ? describeHostError(*l10n, value.error()) : QString();
+    statusLines_ = value.hasValue() ? describeStatus(*l10n, status_) : QStringList();
+    emit changed();
+}
+
+}  // namespace proctyl

@@ -1,0 +1,27 @@
+#include "host_l10n.h"
+
+#include <cstring>
+
+#include "catalogue.h"
+
+namespace proctyl {
+
+QString HostL10n::text(const char* key) const {
+    const bool vietnamese = isVietnamese();
+    for (const CatalogueEntry& entry : catalogue()) {
+        if (std::strcmp(entry.key, key) == 0)
+            return QString::fromUtf8(vietnamese ? entry.vi : entry.en);
+    }
+    throw std::out_of_range(std::string("no catalogue text for ") + key);
+}
+
+std::shared_ptr<const HostL10n> lookupHostL10n(const QString& languageCode) {
+    if (languageCode == u"en") return std::make_shared<HostL10nEn>();
+    if (languageCode == u"vi") return std::make_shared<HostL10nVi>();
+    throw UnsupportedLocaleError(
+        QStringLiteral("the catalogue cannot be loaded for the unsupported locale \"%1\"")
+            .arg(languageCode)
+            .toStdString());
+}
+
+}  // namespace proctyl

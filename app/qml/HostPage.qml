@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls
+import Proctyl
+
+// The main page: a progress indicator until the first status is read, the error card when it
+// cannot be read, otherwise the server's status.
+Page {
+    id: page
+    objectName: "host-page"
+
+    HostPageModel {
+        id: model
+    }
+
+    background: Rectangle {
+        color: "#FFFFFF"
+    }
+
+    BusyIndicator {
+        objectName: "host-loading"
+        anchors.centerIn: parent
+        running: visible
+        visible: model.content === HostPageModel.Loading
+    }
+
+    ScrollView {
+        id: scroller
+        objectName: "host-scroll"
+        anchors.fill: parent
+        contentWidth: availableWidth
+        visible: model.content !== HostPageModel.Loading
+
+        Item {
+            width: scroller.availableWidth
+            implicitHeight: content.implicitHeight + 48
+
+            Loader {
+                id: content
+                objectName: "host-content"
+                x: (parent.width - width) / 2
+                y: 24
+                width: Math.min(640, parent.width - 48)
+                sourceComponent: model.content === HostPageModel.Failed ? failedCard
+                               : model.content === HostPageModel.Panel ? statusSummary : null
+            }
+        }
+    }
+
+    Component {
+        id: failedCard
+        Failed {
+            description: model.errorDescription
+            onTryAgain: model.tryAgain()
+        }
+    }
+
+    Component {
+        id: statusSummary
+        StatusSummary {
+            lines: model.statusLines
+        }
+    }
+}

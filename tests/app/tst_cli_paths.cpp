@@ -1,0 +1,109 @@
+#include "tst_cli_paths.h"
+
+#include <QTest>
+
+#include "app/host_cli/cli_paths.h"
+#include "app/host_cli/windows_quoting.h"
+
+using proctyl::PathStyle;
+
+Q_DECLARE_METATYPE(proctyl::PathStyle)
+
+void TestCliPaths::windowsArgument_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("word") << "start" << "start";
+    QTest::newRow("option") << "--json" << "--json";
+    // The single quote is doubled only afterwards, for PowerShell.
+    QTest::newRow("single quote") << "it's" << "it's";
+    QTest::newRow("empty") << "" << R"("")";
+    QTest::newRow("space") << "a b" << R"("a b")";
+    QTest::newRow("quotes") << R"(say "hi")" << R"("say \"hi\"")";
+    QTest::newRow("trailing backslash") << R"(C:\my dir\)" << R"("C:\my dir\\")";
+    QTest::newRow("backslash before quote") << R"(a\"b)" << R"("a\\\"b")";
+    QTest::newRow("tab") << "a\tb" << "\"a\tb\"";
+    QTest::newRow("no-break space") << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("\"a\u00A0b\"");
+    QTest::newRow("backslashes inside") << R"(a\\b c)" << R"("a\\b c")";
+    QTest::newRow("plain backslashes") << R"(C:\dir\)" << R"(C:\dir\)";
+}
+
+void TestCliPaths::windowsArgument() {
+    QFETCH(QString, argument);
+    QFETCH(QString, quoted);
+    QCOMPARE(proctyl::windowsArgument(argument), quoted);
+}
+
+void TestCliPaths::elevatedCommand_data() {
+    QTest::addColumn<QString>("toolPath");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("stop")
+        << R"(C:\Apps\Exam\server\bin\talvir-proctyl.exe)" << QStringList{"--lang", "en", "stop"}
+        << R"($p = Start-Process -FilePath 'C:\Apps\Exam\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','en','stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode)";
+    QTest::newRow("quote in path")
+        << R"(C:\Teachers' Room\server\bin\talvir-proctyl.exe)" << QStringList{"--lang", "vi", "update"}
+        << R"($p = Start-Process -FilePath 'C:\Teachers'' Room\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','vi','update' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode)";
+    QTest::newRow("argument quoted for both")
+        << R"(C:\t.exe)" << QStringList{"it's a \"b\""}
+        << R"($p = Start-Process -FilePath 'C:\t.exe' -ArgumentList '"it''s a \"b\""' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode)";
+}
+
+void TestCliPaths::elevatedCommand() {
+    QFETCH(QString, toolPath);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, command);
+    QCOMPARE(proctyl::elevatedCommand(toolPath, arguments), command);
+}
+
+void TestCliPaths::cliPath_data() {
+    QTest::addColumn<PathStyle>("style");
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("windows") << PathStyle::Windows << R"(C:\Apps\Exam\proctyl_host.exe)"
+                             << R"(C:\Apps\Exam\server\bin\talvir-proctyl.exe)";
+    QTest::newRow("windows forward slashes") << PathStyle::Windows << "C:/Apps/Exam/proctyl_host.exe"
+                                             << R"(C:/Apps/Exam\server\bin\talvir-proctyl.exe)";
+    QTest::newRow("windows share") << PathStyle::Windows << R"(\\srv\share\proctyl_host.exe)"
+                                   << R"(\\srv\share\server\bin\talvir-proctyl.exe)";
+    QTest::newRow("posix") << PathStyle::Posix << "/opt/exam/proctyl_host"
+                           << "/opt/exam/server/bin/talvir-proctyl.exe";
+    // On Linux a backslash is an ordinary letter of a file name.
+    QTest::newRow("posix backslash") << PathStyle::Posix << R"(/opt/a\b/proctyl_host)"
+                                     << R"(/opt/a\b/server/bin/talvir-proctyl.exe)";
+}
+
+void TestCliPaths::cliPath() {
+    QFETCH(PathStyle, style);
+    QFETCH(QString, executable);
+    QFETCH(QString, tool);
+    QCOMPARE(proctyl::cliPathFor(executable, style), tool);
+}
+
+void TestCliPaths::updateStatusPath_data() {
+    QTest::addColumn<PathStyle>("style");
+    QTest::addColumn<QString>("logDir");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("windows") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs)"
+                             << R"(C:\ProgramData\Exam\update-status.json)";
+    QTest::newRow("windows trailing backslash") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs\)"
+                                                << R"(C:\ProgramData\Exam\update-status.json)";
+    QTest::newRow("windows doubled separators") << PathStyle::Windows << R"(C:\ProgramData\Exam\\logs\\)"
+                                                << R"(C:\ProgramData\Exam\update-status.json)";
+    QTest::newRow("windows drive root") << PathStyle::Windows << R"(C:\logs)" << R"(C:\update-status.json)";
+    QTest::newRow("windows empty") << PathStyle::Windows << "" << "update-status.json";
+    QTest::newRow("windows relative") << PathStyle::Windows << "logs" << "update-status.json";
+    QTest::newRow("posix") << PathStyle::Posix << "/var/lib/exam/logs" << "/var/lib/exam/update-status.json";
+    QTest::newRow("posix trailing slash") << PathStyle::Posix << "/var/lib/exam/logs/"
+                                          << "/var/lib/exam/update-status.json";
+    QTest::newRow("posix root") << PathStyle::Posix << "/logs" << "/update-status.json";
+    QTest::newRow("posix empty") << PathStyle::Posix << "" << "update-status.json";
+}
+
+void TestCliPaths::updateStatusPath() {
+    QFETCH(PathStyle, style);
+    QFETCH(QString, logDir);
+    QFETCH(QString, file);
+    QCOMPARE(proctyl::updateStatusPathFor(logDir, style), file);
+}
+
+QTEST_GUILESS_MAIN(TestCliPaths)
