@@ -37,7 +37,11 @@ public:
     std::optional<Answer> always;
     std::optional<QJsonObject> updateStatus;
 
-    bool available() const override { return present; }
+    bool available() const override {
+        ++availableChecks;
+        return present;
+    }
+    mutable int availableChecks = 0;
 
     QCoro::Task<proctyl::CliResult> run(QStringList arguments, std::stop_token stop) override {
         co_return co_await start(std::move(arguments), false, stop);

@@ -1,0 +1,109 @@
+#include "tst_host_page.h"
+
+#include <QTest>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "support/qml_view_fixture.h"
+#include "support/scripted_host_cli.h"
+
+using namespace std::chrono_literals;
+using testing_support::ScriptedHostCli;
+
+namespace {
+const QString runningJson = QStringLiteral(R"({"installed": true, "running": true, "responding": true,
+    "version": "1.4.2", "build": "317", "urls": ["http://192.168.1.20:8080/"]})");
+const QString missingText =
+    QStringLiteral("The Talvir Proctyl server component was not found. Run the installer again.");
+const QString generalText = QStringLiteral(
+    "Could not read the server status. Try again; if it keeps failing, run the installer again.");
+}  // namespace
+
+void TestHostPage::init() {
+    cli_ = std::make_shared<ScriptedHostCli>();
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    page_ = std::make_unique<testing_support::QmlViewFixture>(
+        std::vector<state::Override>{proctyl::hostCliProvider.overrideWithValue(cli)});
+}
+
+void TestHostPage::cleanup() {
+    page_.reset();
+    cli_.reset();
+}
+
+void TestHostPage::startUpShowsProgressThenThePanel() {
+    QVERIFY(page_->show("HostPage.qml"));
+    QVERIFY(page_->visibleItem("host-loading"));
+    QVERIFY(!page_->visibleItem("host-failed"));
+    QVERIFY(!page_->visibleItem("host-status-summary"));
+
+    cli_->runs.at(0)->reply.complete(ScriptedHostCli::result(0, runningJson));
+    QVERIFY(!page_->visibleItem("host-loading"));
+    QVERIFY(!page_->visibleItem("host-failed"));
+    QVERIFY(page_->visibleItem("host-status-summary"));
+}
+
+void TestHostPage::missingToolShowsItsCardAndTryAgainKeepsIt() {
+    cli_->present = false;
+    QVERIFY(page_->show("HostPage.qml"));
+    QVERIFY(page_->visibleItem("host-failed"));
+    QCOMPARE(page_->textOf("host-failed-title"), QStringLiteral("Could not read the server status"));
+    QCOMPARE(page_->textOf("host-failed-description"), missingText);
+
+    // The tool exists again but does not answer yet: the card stays while the new read runs.
+    cli_->present = true;
+    QVERIFY(page_->click("host-try-again"));
+    QCOMPARE(cli_->runsOf("status").size(), std::size_t(1));
+    QVERIFY(page_->visibleItem("host-failed"));
+    QVERIFY(!page_->visibleItem("host-loading"));
+    QCOMPARE(page_->textOf("host-failed-description"), missingText);
+
+    cli_->runs.at(0)->reply.complete(ScriptedHostCli::result(0, runningJson));
+    QVERIFY(!page_->visibleItem("host-failed"));
+    QVERIFY(page_->visibleItem("host-status-summary"));
+}
+
+void TestHostPage::failedReadShowsTheGeneralCard_data() {
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("non-zero exit") << 1 << runningJson;
+    QTest::newRow("not JSON") << 0 << QStringLiteral("Service not found");
+    QTest::newRow("not an object") << 0 << QStringLiteral("[1, 2]");
+    QTest::newRow("wrong type") << 0 << QStringLiteral(R"({"running": "yes"})");
+}
+
+void TestHostPage::failedReadShowsTheGeneralCard() {
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    cli_->always = ScriptedHostCli::result(exitCode, output);
+    QVERIFY(page_->show("HostPage.qml"));
+    QVERIFY(page_->visibleItem("host-failed"));
+    QCOMPARE(page_->textOf("host-failed-description"), generalText);
+}
+
+void TestHostPage::failedRefreshReplacesThePanelUntilTheNextSuccess() {
+    cli_->scripted = {ScriptedHostCli::result(0, runningJson), ScriptedHostCli::result(3),
+                      ScriptedHostCli::result(0, runningJson)};
+    QVERIFY(page_->show("HostPage.qml"));
+    QVERIFY(page_->visibleItem("host-status-summary"));
+    page_->clock().advance(5s);
+    QVERIFY(page_->visibleItem("host-failed"));
+    QVERIFY(!page_->visibleItem("host-status-summary"));
+    page_->clock().advance(5s);
+    QVERIFY(page_->visibleItem("host-status-summary"));
+    QVERIFY(!page_->visibleItem("host-failed"));
+}
+
+void TestHostPage::contentIsAColumnOfAtMost640() {
+    cli_->always = ScriptedHostCli::result(0, runningJson);
+    QVERIFY(page_->show("HostPage.qml", {1000, 700}));
+    QQuickItem* content = page_->visibleItem("host-content");
+    QVERIFY(content);
+    QCOMPARE(content->width(), 640.0);
+    QCOMPARE(content->mapToScene({0, 0}).x(), 180.0);
+
+    page_->view().resize(600, 700);
+    QTRY_COMPARE(content->width(), 552.0);  // 600 less the two 24-pixel insets
+    QCOMPARE(content->mapToScene({0, 0}).x(), 24.0);
+}
+
+QTEST_MAIN(TestHostPage)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "support/qml_view_fixture.h"
+#include "support/scripted_host_cli.h"
+
+class TestHostPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startUpShowsProgressThenThePanel();
+    void missingToolShowsItsCardAndTryAgainKeepsIt();
+    void failedReadShowsTheGeneralCard_data();
+    void failedReadShowsTheGeneralCard();
+    void failedRefreshReplacesThePanelUntilTheNextSuccess();
+    void contentIsAColumnOfAtMost640();
+
+private:
+    std::shared_ptr<testing_support::ScriptedHostCli> cli_;
+    std::unique_ptr<testing_support::QmlViewFixture> page_;
+};

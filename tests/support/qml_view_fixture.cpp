@@ -1,0 +1,79 @@
+#include "qml_view_fixture.h"
+
+#include <QQuickStyle>
+#include <QTest>
+
+#include "state/qml_link.h"
+
+namespace testing_support {
+
+namespace {
+
+bool shownOnScreen(const QQuickItem* item) {
+    for (const QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0) return false;
+    }
+    return true;
+}
+
+QQuickItem* findVisible(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name && shownOnScreen(item)) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisible(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QmlViewFixture::QmlViewFixture(std::vector<state::Override> overrides)
+    : clock_(std::make_shared<state::ManualScheduler>()),
+      container_(std::make_unique<state::Container>(clock_, std::move(overrides))) {
+    // The style can be chosen only before the first view of the process is loaded.
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        return true;
+    }();
+    Q_UNUSED(styled);
+    engine_ = std::make_unique<QQmlEngine>();
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    state::attachContainer(*engine_, *container_);
+}
+
+QmlViewFixture::~QmlViewFixture() {
+    view_.reset();
+    engine_.reset();
+    container_.reset();
+}
+
+bool QmlViewFixture::show(const QString& fileName, QSize size) {
+    view_ = std::make_unique<QQuickView>(engine_.get(), nullptr);
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->resize(size);
+    view_->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Proctyl/") + fileName));
+    if (view_->status() != QQuickView::Ready) {
+        for (const auto& error : view_->errors()) qWarning() << error.toString();
+        return false;
+    }
+    view_->show();
+    return QTest::qWaitForWindowExposed(view_.get());
+}
+
+QQuickItem* QmlViewFixture::visibleItem(const QString& objectName) {
+    return root() ? findVisible(root(), objectName) : nullptr;
+}
+
+QString QmlViewFixture::textOf(const QString& objectName) {
+    QQuickItem* item = visibleItem(objectName);
+    return item ? item->property("text").toString() : QString();
+}
+
+bool QmlViewFixture::click(const QString& objectName) {
+    QQuickItem* item = visibleItem(objectName);
+    if (!item) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+}  // namespace testing_support

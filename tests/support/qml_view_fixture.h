@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "state/container.h"
+#include "state/manual_scheduler.h"
+
+namespace testing_support {
+
+// A real QML view of one of the module's views, with its own container (so a test can override
+// holders) and a manual clock.
+class QmlViewFixture {
+public:
+    explicit QmlViewFixture(std::vector<state::Override> overrides);
+    ~QmlViewFixture();
+
+    // Loads the module's view `fileName` (e.g. "HostPage.qml") into a shown window.
+    bool show(const QString& fileName, QSize size = {760, 820});
+
+    QQuickView& view() { return *view_; }
+    QQuickItem* root() { return view_->rootObject(); }
+    state::Container& container() { return *container_; }
+    state::ManualScheduler& clock() { return *clock_; }
+
+    // The item with this objectName below the root that is visible on screen, or nullptr.
+    QQuickItem* visibleItem(const QString& objectName);
+    // The text of the first visible item with this objectName.
+    QString textOf(const QString& objectName);
+    // Clicks the centre of a visible item.
+    bool click(const QString& objectName);
+
+private:
+    std::shared_ptr<state::ManualScheduler> clock_;
+    std::unique_ptr<state::Container> container_;
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickView> view_;
+};
+
+}  // namespace testing_support
