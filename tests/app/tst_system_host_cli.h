@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <memory>
+
+class TestSystemHostCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void statusOfTheDefaultServer();
+    void languageComesFirstOnEveryRun();
+    void missingToolCannotBeStarted();
+    void nonZeroExitIsReportedWithItsOutput();
+    void outputThatIsNotJson();
+    void outputThatIsNotUtf8FailsTheRun();
+    void seventySevenThenZero();
+    void stopRequestKillsAHungTool();
+    void elevatedControlThroughPowerShell();
+    void elevatedRunWithAQuoteAndSpacesInThePath();
+    void refusedAdministratorPromptIsAFailure();
+    void progressFile_data();
+    void progressFile();
+
+private:
+    void writeFile(const QString& name, const QByteArray& content);
+    QStringList callArguments();
+
+    std::unique_ptr<QTemporaryDir> root_;
+    QByteArray savedPath_;
+};
