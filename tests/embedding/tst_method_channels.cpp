@@ -23,6 +23,10 @@ struct Plugin {
     bool jsonIsNull = false;
     QList<QPair<QByteArray, QByteArray>> calls;  // method, arguments
     ProctylMethodResultRef held = nullptr;
+    // The module's reply count, to see that an answer does not call back into the module while
+    // the plugin's handler is still running.
+    const int* replies = nullptr;
+    bool repliedInsideHandler = false;
 
     const char* jsonText() const { return jsonIsNull ? nullptr : json.constData(); }
 };
@@ -44,6 +48,7 @@ void handle(const char* method, const char* arguments, ProctylMethodResultRef re
             plugin.held = result;
             break;
     }
+    plugin.repliedInsideHandler |= *plugin.replies > 0;
 }
 
 void settle() {
@@ -93,6 +98,7 @@ void MethodChannelsTest::init() {
     QVERIFY(controller_);
     messenger_ = messengerOf(ProctylViewControllerGetEngine(controller_.get()));
     plugin_ = {};
+    plugin_.replies = &replies_;
     ProctylMessengerSetMethodCallHandler(messenger_, kChannel, handle, &plugin_);
     repliedInsideInvoke_ = false;
     replies_ = 0;
@@ -119,6 +125,7 @@ void MethodChannelsTest::expectOneReply() {
     settle();
     QCOMPARE(replies_, 1);
     QVERIFY(!repliedInsideInvoke_);
+    QVERIFY(!plugin_.repliedInsideHandler);
 }
 
 void MethodChannelsTest::argumentsReachThePluginAsJson_data() {
