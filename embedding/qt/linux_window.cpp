@@ -1,0 +1,29 @@
+#include <QGuiApplication>
+
+#include "proctyl/embedding.h"
+#include "view.h"
+
+void ProctylViewSetTitle(ProctylViewRef view, const char* title) {
+    if (view != nullptr) {
+        view->window.setTitle(QString::fromUtf8(title));
+    }
+}
+
+void ProctylViewShow(ProctylViewRef view) {
+    if (view != nullptr) {
+        view->window.showNormal();
+    }
+}
+
+bool ProctylViewIsVisible(ProctylViewRef view) {
+    return view != nullptr && view->window.isVisible();
+}
+
+void* ProctylViewGetToolkitWindow(ProctylViewRef view) {
+    return view != nullptr ? static_cast<QWindow*>(&view->window) : nullptr;
+}
+
+int ProctylRunEventLoop(void) {
+    // Closing the last window quits (QGuiApplication::quitOnLastWindowClosed, on by default).
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,48 @@
+#include "module_host.h"
+
+#include <QQuickWindow>
+
+#include "engine.h"
+#include "first_frame.h"
+
+namespace proctyl::embedding {
+
+ViewModuleHost::ViewModuleHost(ProctylEngine& engine, QQuickWindow& window, FrameScheduler& frames)
+    : engine_(engine), window_(window), frames_(frames) {}
+
+ViewModuleHost::~ViewModuleHost() {
+    delete root_;
+}
+
+QQmlEngine& ViewModuleHost::qmlEngine() {
+    return *engine_.qmlEngine;
+}
+
+void ViewModuleHost::setRootItem(QQuickItem* root) {
+    if (root == nullptr || root == root_) {
+        return;
+    }
+    delete root_;
+    root_ = root;
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    root->setParentItem(window_.contentItem());
+    // The window's size, not the content item's: that one is sized only once the window shows.
+    root->setSize(window_.size());
+    QObject::connect(&window_, &QWindow::widthChanged, root, &QQuickItem::setWidth);
+    QObject::connect(&window_, &QWindow::heightChanged, root, &QQuickItem::setHeight);
+    frames_.rootReady();
+}
+
+MethodChannels& ViewModuleHost::channels() {
+    return engine_.messenger;
+}
+
+QString ViewModuleHost::assetsPath() const {
+    return engine_.assetsPath;
+}
+
+QStringList ViewModuleHost::arguments() const {
+    return engine_.arguments;
+}
+
+}  // namespace proctyl::embedding

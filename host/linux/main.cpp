@@ -1,0 +1,60 @@
+#include <cstdio>
+#include <string>
+
+#include "plugins.h"
+#include "proctyl/embedding.h"
+
+namespace {
+
+constexpr int kWindowWidth = 760;
+constexpr int kWindowHeight = 820;
+constexpr const char* kWindowTitle = "Talvir Proctyl";
+
+// Shown only once there is a frame, so the window never appears empty.
+void ShowView(void* view) {
+    ProctylViewShow(static_cast<ProctylViewRef>(view));
+}
+
+int Fail() {
+    std::fputs("Failed to create view controller.\n", stderr);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::wstring assets_path = L"data/" PROCTYL_ASSET_FOLDER;
+
+    ProctylEngineProperties properties = {};
+    properties.assets_path = assets_path.c_str();
+    properties.icu_data_path = L"data/icudtl.dat";
+    properties.module_library_path = L"data/app.so";
+    properties.entry_point_name = "";
+    // Linux hands over arguments as bytes, UTF-8 on every supported system.
+    properties.entry_point_argc = argc - 1;
+    properties.entry_point_argv = argc > 1 ? const_cast<const char**>(argv + 1) : nullptr;
+
+    ProctylEngineRef engine = ProctylEngineCreate(&properties);
+    if (engine == nullptr) {
+        return Fail();
+    }
+    ProctylViewControllerRef controller =
+        ProctylViewControllerCreate(kWindowWidth, kWindowHeight, engine);
+    if (controller == nullptr) {
+        return Fail();
+    }
+    ProctylViewRef view = ProctylViewControllerGetView(controller);
+    if (view == nullptr) {
+        ProctylViewControllerDestroy(controller);
+        return Fail();
+    }
+    ProctylViewSetTitle(view, kWindowTitle);
+    RegisterPlugins(ProctylViewControllerGetEngine(controller));
+
+    ProctylEngineSetNextFrameCallback(ProctylViewControllerGetEngine(controller), ShowView, view);
+    ProctylViewControllerForceRedraw(controller);
+    ProctylRunEventLoop();
+
+    ProctylViewControllerDestroy(controller);
+    return 0;
+}
