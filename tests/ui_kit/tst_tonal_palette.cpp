@@ -89,6 +89,41 @@ private slots:
         }
     }
 
+    void keyColorSearch_data() {
+        QTest::addColumn<double>("hue");
+        QTest::addColumn<double>("chroma");
+        QTest::newRow("held at tone 50") << 302.0 << 40.0;
+        QTest::newRow("yellow, held only in light tones") << 100.0 << 60.0;
+        QTest::newRow("blue, held only in dark tones") << 282.0 << 85.0;
+        QTest::newRow("yellow, held nowhere") << 100.0 << 150.0;
+        QTest::newRow("blue, held nowhere") << 282.0 << 150.0;
+    }
+
+    // The key colour sits at the whole tone nearest 50 whose gamut holds the chroma, or at the
+    // chroma peak where no tone does.
+    void keyColorSearch() {
+        QFETCH(double, hue);
+        QFETCH(double, chroma);
+        int nearest = -1;
+        int peak = 0;
+        double peakChroma = -1;
+        for (int tone = 0; tone <= 100; ++tone) {
+            const double maxChroma = Hct::from(hue, 200.0, tone).chroma();
+            if (maxChroma >= chroma - 0.01 &&
+                (nearest < 0 || std::abs(tone - 50) < std::abs(nearest - 50))) {
+                nearest = tone;
+            }
+            if (maxChroma > peakChroma) {
+                peakChroma = maxChroma;
+                peak = tone;
+            }
+        }
+        const int expectedTone = nearest >= 0 ? nearest : peak;
+        const TonalPalette palette = TonalPalette::fromHueAndChroma(hue, chroma);
+        QCOMPARE(hexString(palette.keyColor().toArgb()),
+                 hexString(Hct::from(hue, chroma, expectedTone).toArgb()));
+    }
+
     // A palette made from a colour keeps that very colour as its key and at its tone.
     void fromHctKeepsTheColor() {
         const Hct color = Hct::fromArgb(0xFF8F4200);

@@ -1,5 +1,6 @@
 #include "talvir/color/color_roles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "talvir/color/dislike.h"
