@@ -27,10 +27,6 @@ bool DynamicColor::tonePrefersLightForeground(double tone) {
     return std::round(tone) < 60.0;
 }
 
-bool DynamicColor::toneAllowsLightForeground(double tone) {
-    return std::round(tone) <= 49.0;
-}
-
 namespace {
 
 // Moves a pair of tones out of the awkward 50..59 band, the nearer to its edge and the farther

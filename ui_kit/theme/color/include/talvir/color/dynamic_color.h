@@ -41,8 +41,6 @@ struct DynamicColor {
     static double foregroundTone(double bgTone, double ratio);
     // Tones that round below 60 look best with light content on them.
     static bool tonePrefersLightForeground(double tone);
-    // Tones that round to 49 or below leave room for light content.
-    static bool toneAllowsLightForeground(double tone);
 };
 
 }  // namespace talvir::color
