@@ -12,7 +12,7 @@ QJsonObject ToolRun::json() const {
 ToolRun finish(QProcess& process) {
     ToolRun run;
     run.pid = process.processId();
-    if (!process.waitForFinished(30000)) {
+    if (process.state() != QProcess::NotRunning && !process.waitForFinished(30000)) {
         qWarning() << "still running after 30 s:" << process.arguments();
         process.kill();
         process.waitForFinished();
