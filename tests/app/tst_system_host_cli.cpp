@@ -18,6 +18,7 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/json/json_text.h"
 #include "state/container.h"
+#include "support/wait_for.h"
 
 // Real child processes of the simulated host tool (SIM_TOOL_PATH) and, for elevated runs, of the
 // stand-in PowerShell (STAND_IN_BIN_DIR) put first on PATH.
@@ -30,7 +31,7 @@ namespace {
 const QString simTool = QStringLiteral(SIM_TOOL_PATH);
 
 CliResult runTool(SystemHostCli& cli, const QStringList& arguments, std::stop_token stop = {}) {
-    return QCoro::waitFor(cli.run(arguments, stop));
+    return testing_support::waitFor(cli.run(arguments, stop));
 }
 
 }  // namespace
@@ -150,7 +151,7 @@ void TestSystemHostCli::elevatedControlThroughPowerShell() {
     QTRY_VERIFY(scoped.read(proctyl::hostStatusProvider).hasValue());
     QVERIFY(scoped.read(proctyl::hostStatusProvider).value()->running);
 
-    const auto message = QCoro::waitFor(scoped.notifier(proctyl::hostStatusProvider)->control("stop"));
+    const auto message = testing_support::waitFor(scoped.notifier(proctyl::hostStatusProvider)->control("stop"));
     QVERIFY(!message.has_value());
     // The effect is already read back when control answers.
     QVERIFY(!scoped.read(proctyl::hostStatusProvider).value()->running);
@@ -165,7 +166,7 @@ void TestSystemHostCli::elevatedRunWithAQuoteAndSpacesInThePath() {
     const QString copy = folder + "/talvir-proctyl.exe";
     QVERIFY(QFile::copy(simTool, copy));
     SystemHostCli cli(copy);
-    const CliResult result = QCoro::waitFor(cli.runElevated({"enable"}));
+    const CliResult result = testing_support::waitFor(cli.runElevated({"enable"}));
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(callArguments(), QStringList{"--lang en enable"});
 }
@@ -178,7 +179,7 @@ void TestSystemHostCli::refusedAdministratorPromptIsAFailure() {
                                {proctyl::hostCliProvider.overrideWithValue(cli)});
     auto watch = container.listen(proctyl::hostStatusProvider, [] {});
     QTRY_VERIFY(container.read(proctyl::hostStatusProvider).hasValue());
-    const auto message = QCoro::waitFor(container.notifier(proctyl::hostStatusProvider)->control("restart"));
+    const auto message = testing_support::waitFor(container.notifier(proctyl::hostStatusProvider)->control("restart"));
     QVERIFY(message.has_value());
     QVERIFY(message->contains("pressed Cancel"));
 }
