@@ -6,7 +6,7 @@
 
 // The one PowerShell command text the panel sends for an elevated run:
 //   $p = Start-Process -FilePath '<path>' -ArgumentList '<a1>','<a2>',... -Verb RunAs
-//   -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode
+//   -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode
 struct ElevatedStart {
     QString filePath;
     QStringList argumentList;

@@ -39,13 +39,17 @@ void TestCliPaths::elevatedCommand_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("stop")
         << R"(C:\Apps\Exam\server\bin\talvir-proctyl.exe)" << QStringList{"--lang", "en", "stop"}
-        << R"($p = Start-Process -FilePath 'C:\Apps\Exam\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','en','stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode)";
+        << R"($p = Start-Process -FilePath 'C:\Apps\Exam\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','en','stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)";
     QTest::newRow("quote in path")
         << R"(C:\Teachers' Room\server\bin\talvir-proctyl.exe)" << QStringList{"--lang", "vi", "update"}
-        << R"($p = Start-Process -FilePath 'C:\Teachers'' Room\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','vi','update' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode)";
+        << R"($p = Start-Process -FilePath 'C:\Teachers'' Room\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','vi','update' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)";
+    // The typographic apostrophe ends a PowerShell string too, so it is doubled like the plain one.
+    QTest::newRow("typographic apostrophe in path")
+        << QString::fromUtf8(R"(C:\Teacher’s Room\t.exe)") << QStringList{"stop"}
+        << QString::fromUtf8(R"($p = Start-Process -FilePath 'C:\Teacher’’s Room\t.exe' -ArgumentList 'stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)");
     QTest::newRow("argument quoted for both")
         << R"(C:\t.exe)" << QStringList{"it's a \"b\""}
-        << R"($p = Start-Process -FilePath 'C:\t.exe' -ArgumentList '"it''s a \"b\""' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; exit $p.ExitCode)";
+        << R"($p = Start-Process -FilePath 'C:\t.exe' -ArgumentList '"it''s a \"b\""' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)";
 }
 
 void TestCliPaths::elevatedCommand() {

@@ -160,8 +160,16 @@ void TestSystemHostCli::elevatedControlThroughPowerShell() {
     QCOMPARE(calls.count("--lang en stop"), 2);  // plain (77), then elevated
 }
 
+void TestSystemHostCli::elevatedRunWithAQuoteAndSpacesInThePath_data() {
+    QTest::addColumn<QString>("room");
+    QTest::newRow("plain apostrophe") << QStringLiteral("Teachers' Room");
+    QTest::newRow("typographic apostrophe") << QString::fromUtf8("Teacher’s Room");
+    QTest::newRow("Vietnamese") << QString::fromUtf8("Phòng thi số 2");
+}
+
 void TestSystemHostCli::elevatedRunWithAQuoteAndSpacesInThePath() {
-    const QString folder = root_->filePath("Teachers' Room/server/bin");
+    QFETCH(QString, room);
+    const QString folder = root_->filePath(room + "/server/bin");
     QVERIFY(QDir().mkpath(folder));
     const QString copy = folder + "/talvir-proctyl.exe";
     QVERIFY(QFile::copy(simTool, copy));

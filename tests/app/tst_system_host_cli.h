@@ -19,6 +19,7 @@ private slots:
     void seventySevenThenZero();
     void stopRequestKillsAHungTool();
     void elevatedControlThroughPowerShell();
+    void elevatedRunWithAQuoteAndSpacesInThePath_data();
     void elevatedRunWithAQuoteAndSpacesInThePath();
     void refusedAdministratorPromptIsAFailure();
     void progressFile_data();
