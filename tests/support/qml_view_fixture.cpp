@@ -26,9 +26,13 @@ QQuickItem* findVisible(QQuickItem* item, const QString& name) {
 
 }  // namespace
 
-QmlViewFixture::QmlViewFixture(std::vector<state::Override> overrides)
-    : clock_(std::make_shared<state::ManualScheduler>()),
-      container_(std::make_unique<state::Container>(clock_, std::move(overrides))) {
+QmlViewFixture::QmlViewFixture(std::vector<state::Override> overrides,
+                               std::shared_ptr<state::Scheduler> scheduler) {
+    if (!scheduler) {
+        clock_ = std::make_shared<state::ManualScheduler>();
+        scheduler = clock_;
+    }
+    container_ = std::make_unique<state::Container>(std::move(scheduler), std::move(overrides));
     // The style can be chosen only before the first view of the process is loaded.
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Basic"));

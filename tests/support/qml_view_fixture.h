@@ -16,7 +16,9 @@ namespace testing_support {
 // holders) and a manual clock.
 class QmlViewFixture {
 public:
-    explicit QmlViewFixture(std::vector<state::Override> overrides);
+    // With no scheduler the fixture runs on a manual clock; pass a QtScheduler for real time.
+    explicit QmlViewFixture(std::vector<state::Override> overrides,
+                            std::shared_ptr<state::Scheduler> scheduler = nullptr);
     ~QmlViewFixture();
 
     // Loads the module's view `fileName` (e.g. "HostPage.qml") into a shown window.

@@ -1,0 +1,89 @@
+#include "tst_page_with_sim.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_cli/system_host_cli.h"
+
+// The main page on a real clock against real runs of the simulated tool: whatever the tool does,
+// the window keeps answering.
+
+namespace {
+const QString simTool = QStringLiteral(SIM_TOOL_PATH);
+}
+
+void TestPageWithSim::init() {
+    root_ = std::make_unique<QTemporaryDir>();
+    qputenv("TALVIR_SIM_ROOT", root_->path().toUtf8());
+}
+
+void TestPageWithSim::cleanup() { root_.reset(); }
+
+std::unique_ptr<testing_support::QmlViewFixture> TestPageWithSim::pageFor(const QString& toolPath) {
+    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(toolPath);
+    return std::make_unique<testing_support::QmlViewFixture>(
+        std::vector<state::Override>{proctyl::hostCliProvider.overrideWithValue(cli)},
+        std::make_shared<state::QtScheduler>());
+}
+
+void TestPageWithSim::writeScenario(const QByteArray& json) {
+    QFile file(root_->filePath("scenario.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+}
+
+void TestPageWithSim::slowToolLeavesTheWindowResponsive() {
+    writeScenario(R"({"status": [{"delayMs": 2500}]})");
+    auto page = pageFor(simTool);
+    QVERIFY(page->show("HostPage.qml"));
+
+    // A 10 ms timer on the UI thread: the longest gap between its ticks is the longest stall.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    sinceTick.start();
+    ticker.start();
+
+    QVERIFY(page->visibleItem("host-loading"));
+    QTest::qWait(1500);
+    QVERIFY(page->visibleItem("host-loading"));  // the tool is still busy
+    QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("host-status-summary"), 10000);
+    ticker.stop();
+    QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the UI thread stalled %1 ms").arg(longestGap)));
+}
+
+void TestPageWithSim::missingToolGivesTheErrorCard() {
+    auto page = pageFor(root_->filePath("server/bin/talvir-proctyl.exe"));
+    QVERIFY(page->show("HostPage.qml"));
+    QTRY_VERIFY(page->visibleItem("host-failed"));
+    QCOMPARE(page->textOf("host-failed-description"),
+             QStringLiteral("The Talvir Proctyl server component was not found. Run the installer again."));
+}
+
+void TestPageWithSim::garbageOutputGivesTheErrorCard_data() {
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::newRow("not JSON") << QByteArray(R"({"status": {"exitCode": 0, "stdout": "Access denied"}})");
+    QTest::newRow("invalid UTF-8") << QByteArray(R"({"status": {"exitCode": 0, "stdoutHex": "c328"}})");
+    QTest::newRow("non-zero exit") << QByteArray(R"({"status": {"exitCode": 2, "stdout": "{}"}})");
+    QTest::newRow("JSON array") << QByteArray(R"({"status": {"exitCode": 0, "stdout": "[true]"}})");
+}
+
+void TestPageWithSim::garbageOutputGivesTheErrorCard() {
+    QFETCH(QByteArray, scenario);
+    writeScenario(scenario);
+    auto page = pageFor(simTool);
+    QVERIFY(page->show("HostPage.qml"));
+    QTRY_VERIFY(page->visibleItem("host-failed"));
+    QCOMPARE(page->textOf("host-failed-description"),
+             QStringLiteral("Could not read the server status. Try again; if it keeps failing, run the "
+                            "installer again."));
+}
+
+QTEST_MAIN(TestPageWithSim)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class TestBundle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copiedBundleReadsItsOwnServerEveryFiveSeconds();
+};
