@@ -17,12 +17,11 @@ QStringList describeStatus(const HostL10n& l10n, const HostStatus& status) {
                                          "statusNotRespondingAdvice", "statusNotRunningAdvice"};
     const auto state = static_cast<int>(serverStateOf(status));
     QStringList lines{l10n.text(titles[state]), l10n.text(advice[state])};
-    lines << l10n.text("versionPrefix") + status.version.value_or(status.cliVersion) +
-                 (status.build ? QStringLiteral(" (%1)").arg(*status.build) : QString());
-    lines << l10n.text("autostartTitle") + QStringLiteral(": ") +
-                 (status.autostart ? QStringLiteral("on") : QStringLiteral("off"));
+    const QString version = status.version.value_or(status.cliVersion);
+    lines << (status.build ? l10n.text("versionLineWithBuild").arg(version, *status.build)
+                           : l10n.text("versionLine").arg(version));
     if (status.installed && status.answering() && !status.urls.isEmpty())
-        lines << l10n.text("addressTitle") + QStringLiteral(": ") + status.urls.join(QStringLiteral(", "));
+        lines << l10n.text("addressTitle") << status.urls;
     return lines;
 }
 

@@ -6,7 +6,7 @@ namespace proctyl {
 
 namespace {
 
-// Texts that carry a value are split into fixed pieces; the screens join them with the value.
+// Texts that carry a value hold %1 (and %2) where the value goes; the screens fill them in.
 constexpr CatalogueEntry entries[] = {
     // Named messages, read by holders that have no place on screen.
     {"controlFailed",
@@ -15,6 +15,14 @@ constexpr CatalogueEntry entries[] = {
      "Chưa thực hiện được. Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; nếu vẫn "
      "lỗi, mở thư mục nhật ký và gửi cho bộ phận hỗ trợ."},
     {"updateCheckFailed", "Could not check for a new version.", "Chưa kiểm tra được bản mới."},
+
+    // Branding.
+    {"brandName", "Talvir Proctyl", "Talvir Proctyl"},
+    {"brandTagline", "Local exam server", "Máy chủ thi tại chỗ"},
+    {"brandNote",
+     "Runs an exam from start to finish. Try a practice exam before using it for a real one.",
+     "Tổ chức được một kỳ thi từ đầu đến cuối. Hãy thi thử trước khi dùng cho kỳ thi thật."},
+    {"logoLabel", "Logo %1", "Logo %1"},
 
     // Main page: the error card.
     {"failedTitle", "Could not read the server status", "Chưa đọc được trạng thái máy chủ"},
@@ -41,15 +49,118 @@ constexpr CatalogueEntry entries[] = {
     {"statusNotRunningTitle", "The exam server is not running", "Máy chủ thi chưa chạy"},
     {"statusNotRunningAdvice", "Exam machines cannot connect until the exam server runs.",
      "Máy thi chưa vào được cho tới khi chạy máy chủ thi."},
+    {"restartServer", "Restart exam server", "Khởi động lại máy chủ thi"},
+    {"startServer", "Start exam server", "Chạy máy chủ thi"},
+    {"moreActions", "More actions", "Thao tác khác"},
+    {"stopServerMenu", "Stop exam server…", "Dừng máy chủ thi…"},
+
+    // The stop confirmation.
+    {"stopDialogTitle", "Stop the exam server?", "Dừng máy chủ thi?"},
+    {"stopDialogBody",
+     "Your computer keeps running; only the exam server software stops. All exam machines lose "
+     "their connection until it runs again. Saved data is not lost.",
+     "Máy tính của bạn vẫn chạy bình thường, chỉ dừng phần mềm máy chủ thi. Mọi máy thi sẽ mất "
+     "kết nối cho tới khi chạy lại. Dữ liệu đã lưu không bị mất."},
+    {"stopDialogKeep", "Keep running", "Không dừng"},
+    {"stopDialogConfirm", "Stop exam server", "Dừng máy chủ thi"},
 
     // Start-at-boot switch.
     {"autostartTitle", "Start at boot", "Tự chạy khi bật máy"},
+    {"autostartSubtitle",
+     "Turn on for a fixed exam server. Turn off for a personal machine you carry around.",
+     "Nên bật cho máy chủ thi cố định. Máy cá nhân hay mang đi nơi khác thì nên tắt."},
+
+    // Machine checks.
+    {"checksTitle", "Check this machine", "Kiểm tra máy này"},
+    {"checksSubtitle", "Personal computers have limits that servers do not.",
+     "Máy cá nhân có các giới hạn mà máy chủ không có."},
+    {"checksLoading", "Checking…", "Đang kiểm tra…"},
+    {"checksFailed", "Could not check", "Chưa kiểm tra được"},
+    {"checksProblems", "%1 problems to fix", "%1 lỗi cần xử lý"},
+    {"checksOneWarning", "1 warning", "1 cảnh báo"},
+    {"checksWarnings", "%1 warnings", "%1 cảnh báo"},
+    {"checksReady", "Ready", "Đủ điều kiện"},
+
+    // Administrator setup card.
+    {"setupTitle", "No administrator yet", "Chưa có tài khoản quản trị"},
+    {"setupSubtitle",
+     "A new server needs a root administrator. It can only be created on this machine; there is "
+     "no default account.",
+     "Máy chủ mới cần một tài khoản quản trị gốc. Tài khoản này chỉ tạo được trên chính máy này, "
+     "không có tài khoản mặc định."},
+    {"setupButton", "Create administrator", "Tạo tài khoản quản trị"},
+
+    // Footer.
+    {"userGuide", "User guide", "Hướng dẫn sử dụng"},
+    {"switchToVietnamese", "Tiếng Việt", "Tiếng Việt"},
+    {"switchToEnglish", "English", "English"},
+    {"openLogFolder", "Open log folder", "Mở thư mục nhật ký"},
 
     // Update section.
-    {"versionPrefix", "Version ", "Phiên bản "},
+    {"versionLine", "Version %1", "Phiên bản %1"},
+    {"versionLineWithBuild", "Version %1 (%2)", "Phiên bản %1 (%2)"},
+    {"diskFree", "Free disk: %1", "Đĩa trống: %1"},
+    {"diskFreeLow", "Free disk: %1 — running low. Delete old backups or free up disk space.",
+     "Đĩa trống: %1 — sắp đầy. Xoá bớt bản sao lưu cũ hoặc giải phóng ổ đĩa."},
+    {"updateChecking", "Checking for a new version…", "Đang kiểm tra bản mới…"},
+    {"updateUpToDate", "You are on the latest version.", "Đang dùng bản mới nhất."},
+    {"updateCheckFailedWith", "Could not check for a new version: %1",
+     "Chưa kiểm tra được bản mới: %1"},
+    {"updateCheckButton", "Check for a new version", "Kiểm tra bản mới"},
+    {"updateAvailable", "New version %1 is available.", "Có bản mới %1."},
+    {"updateButton", "Update", "Cập nhật"},
+    {"updateInstalled", "Version %1 is installed. Reopen the app to use the new interface.",
+     "Đã cài xong bản %1. Hãy mở lại ứng dụng để dùng giao diện mới."},
+    {"reopenApp", "Reopen app", "Mở lại ứng dụng"},
+    {"updateDialogTitle", "Version %1 is available", "Đã có bản %1"},
+    {"updateDialogVersions", "Current version %1 → new version %2", "Bản đang dùng %1 → bản mới %2"},
+    {"updateDialogNote",
+     "The exam server pauses for about a minute. Data is backed up before installing; if the new "
+     "version fails, the server returns to the old one.",
+     "Máy chủ thi sẽ tạm dừng khoảng một phút. Dữ liệu được sao lưu trước khi cài; nếu bản mới "
+     "gặp lỗi, máy chủ tự quay về bản cũ."},
+    {"updateLater", "Later", "Để sau"},
+    {"updateNow", "Update now", "Cập nhật ngay"},
+
+    // Update run.
+    {"progressDownloading", "Downloading the new version…", "Đang tải bản mới…"},
+    {"progressStopping", "Stopping the server and backing up data…",
+     "Đang dừng máy chủ và sao lưu dữ liệu…"},
+    {"progressInstalling", "Installing…", "Đang cài đặt…"},
+    {"progressVerifying", "Checking the server after installing…",
+     "Đang kiểm tra máy chủ sau khi cài…"},
+    {"progressUpdating", "Updating…", "Đang cập nhật…"},
+    {"updateRolledBack",
+     "The new version failed, so the server returned to the old version. Data is intact.",
+     "Bản mới gặp lỗi nên máy chủ đã tự quay về bản cũ, dữ liệu giữ nguyên."},
+    {"updateEndFailed", "The update did not run; the server stays on the old version. Try again later.",
+     "Chưa cập nhật được; máy chủ vẫn giữ nguyên bản cũ. Hãy thử lại sau."},
+    {"updateExamOpen", "An exam is open. Updates can only run when no exam is open.",
+     "Đang có ca thi mở. Chỉ cập nhật được khi không còn ca thi nào."},
+    {"updateDidNotRun",
+     "The update did not run. If you just pressed Cancel at the password prompt, try again; the "
+     "server stays on the old version.",
+     "Chưa cập nhật được. Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; máy chủ vẫn "
+     "giữ nguyên bản cũ."},
 
     // Address card.
     {"addressTitle", "Address for exam machines", "Địa chỉ cho máy thi"},
+    {"addressSubtitle", "Exam machines on the same network open this address or scan the QR code.",
+     "Máy thi trong cùng mạng mở địa chỉ này, hoặc quét mã QR."},
+    {"addressNone", "This machine is not on a local network. Plug in a cable or turn on Wi-Fi.",
+     "Máy này chưa kết nối mạng LAN. Hãy cắm dây mạng hoặc bật Wi-Fi."},
+    {"projectAddress", "Project address and QR code", "Chiếu địa chỉ và mã QR"},
+    {"openOnThisMachine", "Open on this machine", "Mở trên máy này"},
+    {"copyAddress", "Copy address", "Sao chép địa chỉ"},
+    {"addressCopied", "Address copied", "Đã sao chép địa chỉ"},
+
+    // QR code and projection page.
+    {"qrLabel", "QR code of the address %1", "Mã QR của địa chỉ %1"},
+    {"close", "Close", "Đóng"},
+    {"projectionInstruction", "Open a browser, enter the address or scan the QR code",
+     "Mở trình duyệt, nhập địa chỉ hoặc quét mã QR"},
+    {"projectionNote", "The machine must be on the same network as the exam server.",
+     "Máy phải kết nối cùng mạng với máy chủ thi."},
 };
 
 }  // namespace

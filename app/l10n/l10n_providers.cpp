@@ -1,11 +1,10 @@
 #include "l10n_providers.h"
 
-#include "app/host_cli/host_cli_language.h"
+#include "locale_controller.h"
 
 namespace proctyl {
 
-// English until the language holder decides the language.
 state::Provider<std::shared_ptr<const HostL10n>> hostL10nProvider(
-    "hostL10nProvider", [](state::Ref) { return lookupHostL10n(QStringLiteral("en")); });
+    "hostL10nProvider", [](state::Ref ref) { return lookupHostL10n(ref.watch(hostLocaleProvider)); });
 
 }  // namespace proctyl

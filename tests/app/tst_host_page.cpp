@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
+#include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
 
@@ -22,7 +23,7 @@ void TestHostPage::init() {
     cli_ = std::make_shared<ScriptedHostCli>();
     std::shared_ptr<proctyl::HostCli> cli = cli_;
     page_ = std::make_unique<testing_support::QmlViewFixture>(
-        std::vector<state::Override>{proctyl::hostCliProvider.overrideWithValue(cli)});
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
 }
 
 void TestHostPage::cleanup() {

@@ -7,6 +7,7 @@
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_cli/system_host_cli.h"
+#include "support/language_overrides.h"
 
 // The main page on a real clock against real runs of the simulated tool: whatever the tool does,
 // the window keeps answering.
@@ -25,7 +26,7 @@ void TestPageWithSim::cleanup() { root_.reset(); }
 std::unique_ptr<testing_support::QmlViewFixture> TestPageWithSim::pageFor(const QString& toolPath) {
     std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(toolPath);
     return std::make_unique<testing_support::QmlViewFixture>(
-        std::vector<state::Override>{proctyl::hostCliProvider.overrideWithValue(cli)},
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}),
         std::make_shared<state::QtScheduler>());
 }
 

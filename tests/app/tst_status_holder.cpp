@@ -9,6 +9,7 @@
 #include "app/json/json_text.h"
 #include "state/container.h"
 #include "state/manual_scheduler.h"
+#include "support/language_overrides.h"
 #include "support/scripted_host_cli.h"
 
 using namespace std::chrono_literals;
@@ -48,7 +49,7 @@ void TestStatusHolder::init() {
     cli_ = std::make_shared<ScriptedHostCli>(clock_.get());
     std::shared_ptr<proctyl::HostCli> cli = cli_;
     container_ = std::make_unique<state::Container>(
-        clock_, std::vector<state::Override>{proctyl::hostCliProvider.overrideWithValue(cli)});
+        clock_, testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
 }
 
 void TestStatusHolder::cleanup() {

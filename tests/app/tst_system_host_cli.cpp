@@ -18,6 +18,7 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/json/json_text.h"
 #include "state/container.h"
+#include "support/language_overrides.h"
 #include "support/wait_for.h"
 
 // Real child processes of the simulated host tool (SIM_TOOL_PATH) and, for elevated runs, of the
@@ -146,7 +147,7 @@ void TestSystemHostCli::elevatedControlThroughPowerShell() {
     writeFile("scenario.json", R"({"stop": {"needsAdmin": true}})");
     std::shared_ptr<proctyl::HostCli> cli = std::make_shared<SystemHostCli>(simTool);
     state::Container scoped(std::make_shared<state::QtScheduler>(),
-                            {proctyl::hostCliProvider.overrideWithValue(cli)});
+                            testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
     auto watch = scoped.listen(proctyl::hostStatusProvider, [] {});
     QTRY_VERIFY(scoped.read(proctyl::hostStatusProvider).hasValue());
     QVERIFY(scoped.read(proctyl::hostStatusProvider).value()->running);
@@ -184,7 +185,7 @@ void TestSystemHostCli::refusedAdministratorPromptIsAFailure() {
     qputenv("TALVIR_FAKE_POWERSHELL_REFUSE", "1");
     std::shared_ptr<proctyl::HostCli> cli = std::make_shared<SystemHostCli>(simTool);
     state::Container container(std::make_shared<state::QtScheduler>(),
-                               {proctyl::hostCliProvider.overrideWithValue(cli)});
+                               testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
     auto watch = container.listen(proctyl::hostStatusProvider, [] {});
     QTRY_VERIFY(container.read(proctyl::hostStatusProvider).hasValue());
     const auto message = testing_support::waitFor(container.notifier(proctyl::hostStatusProvider)->control("restart"));

@@ -1,0 +1,43 @@
+#include "machine_holders.h"
+
+#include "app/host_cli/host_cli_provider.h"
+#include "app/json/json_text.h"
+#include "app/l10n/l10n_providers.h"
+#include "app/platform/url_opener.h"
+
+namespace proctyl {
+
+state::AsyncProvider<QList<HostCheck>> hostDoctorProvider(
+    "hostDoctorProvider",
+    [](state::Ref ref) -> QCoro::Task<QList<HostCheck>> {
+        const auto cli = ref.read(hostCliProvider);
+        const QStringList arguments{QStringLiteral("doctor"), QStringLiteral("--json")};
+        // The exit code says nothing here: a failing check is reported inside the JSON.
+        const CliResult result = co_await cli->run(arguments);
+        co_return hostChecksFromJson(parseJsonObject(result.stdoutText, "the machine checks"));
+    },
+    state::ProviderBase::Lifetime::AutoDispose);
+
+state::AsyncProvider<HostUpdateInfo> hostUpdateProvider(
+    "hostUpdateProvider", [](state::Ref ref) -> QCoro::Task<HostUpdateInfo> {
+        // First of all, also when the tool is missing, so the check always comes back by itself.
+        ref.startTimer(updateCheckPeriod, state::Duration::zero(), [ref] { ref.invalidateSelf(); });
+        const auto cli = ref.read(hostCliProvider);
+        if (!cli->available()) co_return HostUpdateInfo::toolMissing();
+        const QStringList arguments{QStringLiteral("update"), QStringLiteral("--check"),
+                                    QStringLiteral("--json")};
+        const CliResult result = co_await cli->run(arguments);
+        const auto value = parseJsonValue(result.stdoutText);
+        if (!value) co_return HostUpdateInfo::checkFailed(ref.read(hostL10nProvider)->updateCheckFailed());
+        if (!value->isObject()) throw JsonTypeError("the update check is not a JSON object");
+        co_return HostUpdateInfo::fromJson(value->toObject());
+    });
+
+state::NotifierProvider<HostUpdateAsked> hostUpdateAskedProvider(
+    "hostUpdateAskedProvider", [] { return std::make_shared<HostUpdateAsked>(); });
+
+state::Provider<OpenUrl> hostOpenUrlProvider("hostOpenUrlProvider", [](state::Ref) -> OpenUrl {
+    return [](QUrl url) { return openUrl(std::move(url)); };
+});
+
+}  // namespace proctyl

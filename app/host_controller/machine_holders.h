@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "host_check.h"
+#include "host_update_info.h"
+#include "state/container.h"
+
+namespace proctyl {
+
+// The machine checks; discarded as soon as no view watches them.
+extern state::AsyncProvider<QList<HostCheck>> hostDoctorProvider;
+
+// The update check; kept for the life of the program and made again every 6 hours by itself.
+inline constexpr state::Duration updateCheckPeriod{21600LL * 1000};
+extern state::AsyncProvider<HostUpdateInfo> hostUpdateProvider;
+
+// The newest version for which the update prompt was already shown in this run (never stored).
+class HostUpdateAsked final : public state::Notifier<std::optional<QString>> {
+public:
+    std::optional<QString> build(state::Ref) override { return std::nullopt; }
+    void set(const QString& version) { setState(version); }
+};
+extern state::NotifierProvider<HostUpdateAsked> hostUpdateAskedProvider;
+
+// Opens a web, mail or folder address with the system's default handler; ends when the opener
+// has been asked. The opener's own failure reaches the caller.
+using OpenUrl = std::function<QCoro::Task<>(QUrl)>;
+extern state::Provider<OpenUrl> hostOpenUrlProvider;
+
+}  // namespace proctyl
