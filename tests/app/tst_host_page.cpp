@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include "app/host_cli/host_cli_language.h"
 #include "app/host_cli/host_cli_provider.h"
+#include "app/l10n/locale_controller.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
@@ -105,6 +107,21 @@ void TestHostPage::contentIsAColumnOfAtMost640() {
     page_->view().resize(600, 700);
     QTRY_COMPARE(content->width(), 552.0);  // 600 less the two 24-pixel insets
     QCOMPARE(content->mapToScene({0, 0}).x(), 24.0);
+}
+
+void TestHostPage::switchingTheLanguageChangesEveryTextWithoutARead() {
+    cli_->always = ScriptedHostCli::result(1);
+    QVERIFY(page_->show("HostPage.qml"));
+    QCOMPARE(page_->textOf("host-try-again"), QStringLiteral("Try again"));
+    const auto readsBefore = cli_->runsOf("status").size();
+
+    page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(page_->textOf("host-failed-title"), QString::fromUtf8("Chưa đọc được trạng thái máy chủ"));
+    QCOMPARE(page_->textOf("host-failed-description"),
+             QString::fromUtf8("Chưa đọc được trạng thái máy chủ. Hãy thử lại; nếu vẫn lỗi, chạy lại bộ cài."));
+    QCOMPARE(page_->textOf("host-try-again"), QString::fromUtf8("Thử lại"));
+    QCOMPARE(cli_->runsOf("status").size(), readsBefore);
+    QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("vi"));
 }
 
 QTEST_MAIN(TestHostPage)

@@ -18,6 +18,7 @@ private slots:
     void failedReadShowsTheGeneralCard();
     void failedRefreshReplacesThePanelUntilTheNextSuccess();
     void contentIsAColumnOfAtMost640();
+    void switchingTheLanguageChangesEveryTextWithoutARead();
 
 private:
     std::shared_ptr<testing_support::ScriptedHostCli> cli_;

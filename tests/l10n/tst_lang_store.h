@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+class TestLangStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void load_data();
+    void load();
+    void saveWritesTheCodeAlone();
+    void homeWinsOverUserProfile();
+    void userProfileWhenThereIsNoHome();
+    void neitherFolderMeansNoFile();
+    void unwritableHomeIsSilent();
+
+private:
+    QTemporaryDir home_;
+    QTemporaryDir profile_;
+    QByteArray savedHome_;
+    QByteArray savedProfile_;
+};

@@ -1,0 +1,105 @@
+#include "tst_language.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include "app/host_cli/host_cli_language.h"
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/host_status_controller.h"
+#include "app/host_controller/machine_holders.h"
+#include "app/l10n/catalogue.h"
+#include "app/l10n/l10n_providers.h"
+#include "support/language_overrides.h"
+#include "support/scripted_host_cli.h"
+
+using testing_support::MemoryLangStore;
+using testing_support::ScriptedHostCli;
+
+void TestLanguage::systemLanguageDecidesWithoutAStoredChoice_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en" << "en";
+    QTest::newRow("French") << "fr" << "vi";
+    QTest::newRow("Vietnamese") << "vi" << "vi";
+    QTest::newRow("no language (C locale)") << "C" << "vi";
+}
+
+void TestLanguage::systemLanguageDecidesWithoutAStoredChoice() {
+    QFETCH(QString, system);
+    QFETCH(QString, language);
+    auto store = std::make_shared<MemoryLangStore>();
+    state::Container container(std::make_shared<state::ManualScheduler>(),
+                               testing_support::languageOverrides(system, store));
+    QCOMPARE(container.read(proctyl::hostLocaleProvider), language);
+    QCOMPARE(proctyl::hostCliLanguage(), language);
+    QCOMPARE(container.read(proctyl::hostL10nProvider)->languageCode(), language);
+    QCOMPARE(store->saves, 0);  // the system's language is not stored
+}
+
+void TestLanguage::storedChoiceWinsOverTheSystem() {
+    auto store = std::make_shared<MemoryLangStore>(QStringLiteral("vi"));
+    state::Container container(std::make_shared<state::ManualScheduler>(),
+                               testing_support::languageOverrides("en", store));
+    QCOMPARE(container.read(proctyl::hostLocaleProvider), QString("vi"));
+}
+
+void TestLanguage::switchingStoresPassesOnAndReruns() {
+    auto clock = std::make_shared<state::ManualScheduler>();
+    auto cli = std::make_shared<ScriptedHostCli>(clock.get());
+    cli->always = ScriptedHostCli::result(0, R"({"installed": true, "checks": []})");
+    auto store = std::make_shared<MemoryLangStore>();
+    std::shared_ptr<proctyl::HostCli> asCli = cli;
+    auto overrides = testing_support::languageOverrides("en", store);
+    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(asCli));
+    state::Container container(clock, overrides);
+
+    auto status = container.listen(proctyl::hostStatusProvider, [] {});
+    auto checks = container.listen(proctyl::hostDoctorProvider, [] {});
+    auto update = container.listen(proctyl::hostUpdateProvider, [] {});
+    QCOMPARE(cli->runs.size(), std::size_t(3));
+    int catalogueChanges = 0;
+    auto l10n = container.listen(proctyl::hostL10nProvider, [&] { ++catalogueChanges; });
+
+    container.notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(store->stored.value_or(QString()), QString("vi"));
+    QCOMPARE(proctyl::hostCliLanguage(), QString("vi"));
+    QCOMPARE(container.read(proctyl::hostL10nProvider)->languageCode(), QString("vi"));
+    QCOMPARE(catalogueChanges, 1);
+    // The checks and the update check run again; the status is not read again.
+    QCOMPARE(cli->runsOf("doctor").size(), std::size_t(2));
+    QCOMPARE(cli->runsOf("update").size(), std::size_t(2));
+    QCOMPARE(cli->runsOf("status").size(), std::size_t(1));
+}
+
+void TestLanguage::catalogueHasEveryTextInBothLanguages() {
+    QSet<QString> keys;
+    for (const auto& entry : proctyl::catalogue()) {
+        QVERIFY2(!keys.contains(entry.key), entry.key);
+        keys.insert(entry.key);
+        QVERIFY2(!QString::fromUtf8(entry.en).trimmed().isEmpty(), entry.key);
+        QVERIFY2(!QString::fromUtf8(entry.vi).trimmed().isEmpty(), entry.key);
+    }
+    QVERIFY(keys.contains("controlFailed") && keys.contains("updateCheckFailed"));
+}
+
+void TestLanguage::placeholdersAgreeBetweenTheLanguages() {
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    for (const auto& entry : proctyl::catalogue()) {
+        QStringList en, vi;
+        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.en))) en << match.captured();
+        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.vi))) vi << match.captured();
+        en.sort();
+        vi.sort();
+        QVERIFY2(en == vi, entry.key);
+    }
+}
+
+void TestLanguage::onlyTheTwoLanguagesHaveACatalogue() {
+    QCOMPARE(proctyl::lookupHostL10n("en")->controlFailed().left(17), QString("That did not work"));
+    QCOMPARE(proctyl::lookupHostL10n("vi")->updateCheckFailed(), QString::fromUtf8("Chưa kiểm tra được bản mới."));
+    QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("fr"));
+    QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("EN"));
+}
+
+QTEST_GUILESS_MAIN(TestLanguage)

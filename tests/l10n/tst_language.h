@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void systemLanguageDecidesWithoutAStoredChoice_data();
+    void systemLanguageDecidesWithoutAStoredChoice();
+    void storedChoiceWinsOverTheSystem();
+    void switchingStoresPassesOnAndReruns();
+    void catalogueHasEveryTextInBothLanguages();
+    void placeholdersAgreeBetweenTheLanguages();
+    void onlyTheTwoLanguagesHaveACatalogue();
+};
