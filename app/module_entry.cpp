@@ -6,6 +6,7 @@
 #include <QQuickStyle>
 
 #include "module_runtime.h"
+#include "platform/assets.h"
 #include "platform/method_calls.h"
 #include "platform/window_control.h"
 #include "proctyl/module.h"
@@ -21,6 +22,7 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // The toolkit binding: our kit restyles the Basic style.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     setPlatformChannels(&host->channels());
+    setAssetsFolder(host->assetsPath());
 
     // The host has already set size, title and position; only readiness is waited for.
     co_await ensureWindowControlReady();

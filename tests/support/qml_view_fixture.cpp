@@ -3,6 +3,7 @@
 #include <QQuickStyle>
 #include <QTest>
 
+#include "app/platform/assets.h"
 #include "state/qml_link.h"
 
 namespace testing_support {
@@ -39,6 +40,9 @@ QmlViewFixture::QmlViewFixture(std::vector<state::Override> overrides,
         return true;
     }();
     Q_UNUSED(styled);
+#ifdef PROCTYL_APP_ASSETS_DIR
+    proctyl::setAssetsFolder(QStringLiteral(PROCTYL_APP_ASSETS_DIR));
+#endif
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     state::attachContainer(*engine_, *container_);
