@@ -46,7 +46,7 @@ public:
     // JsonTypeError, failing the whole read.
     static HostStatus fromJson(const QJsonObject& object);
 
-    bool answering() const { return running && responding; }
+    constexpr bool answering() const { return running && responding; }
 
     bool operator==(const HostStatus&) const = default;
 

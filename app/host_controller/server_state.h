@@ -8,7 +8,7 @@ namespace proctyl {
 // wins, so a status that says "not installed" but "running" is not installed.
 enum class ServerState { NotInstalled, Running, NotResponding, NotRunning };
 
-constexpr ServerState serverStateOf(const HostStatus& status) {
+inline ServerState serverStateOf(const HostStatus& status) {
     if (!status.installed) return ServerState::NotInstalled;
     if (status.running && status.responding) return ServerState::Running;
     if (status.running) return ServerState::NotResponding;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TestPanelDecisions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stacking_data();
+    void stacking();
+    void statusCard_data();
+    void statusCard();
+    void checkSummary_data();
+    void checkSummary();
+};
