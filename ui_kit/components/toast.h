@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "tone.h"
+#include "theme/tone.h"
 
 namespace talvir::ui {
 
