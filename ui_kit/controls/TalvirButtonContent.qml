@@ -7,6 +7,7 @@ Item {
 
     property string text
     property string iconName
+    property real iconSize: 18
     property var textStyle: TalvirTheme.type.buttonLabel
     property color color
 
@@ -22,7 +23,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: content.iconName !== ""
             name: content.iconName
-            size: 18
+            size: content.iconSize
             color: content.color
         }
         TalvirText {

@@ -23,6 +23,7 @@ Button {
     contentItem: TalvirButtonContent {
         text: control.extended ? control.text : ""
         iconName: control.iconName
+        iconSize: 24
         textStyle: control.tokens.extendedLabelStyle
         color: control.tokens.foreground
     }

@@ -41,12 +41,15 @@ BusyIndicator {
                     centerY: arc.height / 2
                     radiusX: (arc.width - control.strokeWidth) / 2
                     radiusY: (arc.height - control.strokeWidth) / 2
-                    startAngle: -90
+                    startAngle: -90 + arc.spin
                     sweepAngle: control.determinate ? 360 * Math.min(1, control.value) : 270
                 }
             }
 
-            RotationAnimator on rotation {
+            // The arc turns by its start angle, not by rotating the item, so the multisampled
+            // layer stays smooth.
+            property real spin: 0
+            NumberAnimation on spin {
                 running: control.running && !control.determinate && control.visible
                 from: 0
                 to: 360

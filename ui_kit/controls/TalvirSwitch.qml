@@ -10,6 +10,8 @@ Switch {
                                              : TalvirTheme.alpha(TalvirTheme.color.onSurface, 0.12)
     readonly property color trackOff: TalvirTheme.color.surfaceContainerHighest
 
+    implicitWidth: Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding
+    implicitHeight: Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding
     padding: 0
     spacing: 12
     font: TalvirTheme.type.bodyMedium.font

@@ -103,6 +103,7 @@ Item {
                         TalvirFilledButton { id: focused; objectName: "gallery-focused-button"; text: "Keyboard focus" }
                         TalvirIconButton { iconName: "refresh"; text: "Refresh" }
                         TalvirIconButton { iconName: "delete"; text: "Delete"; enabled: false }
+                        TalvirIconButton { id: tooltipOwner; objectName: "gallery-tooltip-owner"; showToolTip: false; iconName: "help_outline"; text: "A tooltip" }
                     }
                     Section {
                         title: "Switch, chips, progress"
@@ -146,7 +147,6 @@ Item {
                         TalvirOutlinedButton { objectName: "gallery-open-dialog"; text: "Dialog"; onClicked: dialog.open() }
                         TalvirOutlinedButton { objectName: "gallery-open-menu"; text: "Menu"; onClicked: menu.open() }
                         TalvirOutlinedButton { objectName: "gallery-open-sheet"; text: "Bottom sheet"; onClicked: sheet.open() }
-                        TalvirIconButton { id: tooltipOwner; objectName: "gallery-tooltip-owner"; showToolTip: false; iconName: "help_outline"; text: "A tooltip" }
                         TalvirFloatingActionButton { objectName: "gallery-fab"; text: "" }
                         TalvirFloatingActionButton { text: "New exam"; iconName: "add" }
                     }
@@ -250,8 +250,13 @@ Item {
         id: toasts
     }
 
-    Component.onCompleted: {
-        focused.forceActiveFocus(Qt.TabFocusReason)
-        TalvirToast.show(gallery, "The address was copied.")
+    // The focus ring shows on keyboard focus, once the window is active.
+    Timer {
+        interval: 100
+        repeat: true
+        running: !focused.activeFocus
+        onTriggered: focused.forceActiveFocus(Qt.TabFocusReason)
     }
+
+    Component.onCompleted: TalvirToast.show(gallery, "The address was copied.")
 }

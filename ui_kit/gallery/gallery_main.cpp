@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setTitle(QStringLiteral("Talvir UI kit"));
     view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1280, 960);
+    // An optional first argument sets the size, e.g. 1280x1600.
+    const QStringList size = app.arguments().value(1).split(QLatin1Char('x'));
+    view.resize(size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize(1280, 960));
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/TalvirUi/KitGallery.qml")));
     if (view.status() != QQuickView::Ready)
         return 1;
