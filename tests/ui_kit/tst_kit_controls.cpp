@@ -105,6 +105,31 @@ Column {
     QCOMPARE(int(font.weight()), 600);
 }
 
+// A switch without label keeps its own width, so it sits inside the row's right padding.
+void TestKitControls::listTileTrailingSitsAtTheRightEnd() {
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import TalvirUi
+Column {
+    TalvirListTile {
+        objectName: "tile"
+        width: 400
+        iconName: "power_settings_new"
+        text: "Start automatically"
+        trailing: TalvirSwitch { objectName: "switch" }
+    }
+})"));
+    QQuickItem* tile = view.find(QStringLiteral("tile"));
+    QQuickItem* toggle = view.find(QStringLiteral("switch"));
+    QVERIFY(tile && toggle);
+    QCOMPARE(toggle->width(), 52.0);
+    const QRectF box = toggle->mapRectToItem(tile, QRectF(0, 0, toggle->width(), toggle->height()));
+    QCOMPARE(box.right(), 400.0 - 16);
+    QCOMPARE(box.center().y(), tile->height() / 2);
+    QCOMPARE(tile->height(), 56.0);
+}
+
 void TestKitControls::accessibleNameDefaultsToText_data() {
     QTest::addColumn<QString>("control");
     for (const char* type :

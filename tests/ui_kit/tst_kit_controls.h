@@ -11,6 +11,7 @@ private slots:
     void warningAmberIsDrawnRounded();
     void buttonSizesFollowTheirStyles_data();
     void buttonSizesFollowTheirStyles();
+    void listTileTrailingSitsAtTheRightEnd();
     void accessibleNameDefaultsToText_data();
     void accessibleNameDefaultsToText();
     void keyboardFocusShowsTheRing();

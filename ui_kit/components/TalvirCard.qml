@@ -23,6 +23,11 @@ Item {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
+    // Clipped to the rounded frame, anti-aliased (a rectangular clip on the software renderer).
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    layer.effect: TalvirRoundedClip {
+        radius: card.tokens.radius
+    }
 
     onTrailingChanged: if (trailing) trailing.parent = trailingSlot
 

@@ -22,6 +22,10 @@ Rectangle {
     radius: tokens.radius
     color: tokens.background
     clip: true
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    layer.effect: TalvirRoundedClip {
+        radius: bar.radius
+    }
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
 
