@@ -126,6 +126,15 @@ void TestKitTheme::lightPaletteTones() {
     QCOMPARE(argbHex(palette.muted()), QStringLiteral("#FF64748B"));
 }
 
+// QML hands tones over as numbers; one outside the enumeration must not read past the tones.
+void TestKitTheme::toneIndexOutsideTheEnumerationIsNeutral() {
+    const TalvirPalette palette = *TalvirTheme::light().palette;
+    for (const int index : {-1, 6, 1000}) {
+        QCOMPARE(palette.tone(index), palette.tone(TalvirTone::Neutral));
+    }
+    QCOMPARE(toneIconName(toneFromIndex(42)), QStringLiteral("info_outline"));
+}
+
 // Only the primary tone follows the colour given; alpha 0.08 and 0.25 round to 0x14 and 0x40.
 void TestKitTheme::lightPaletteFollowsItsPrimary() {
     const TalvirPalette teal = TalvirPalette::light(QColor(0x0F766E));

@@ -15,6 +15,7 @@ private slots:
 
     void lightPaletteTones_data();
     void lightPaletteTones();
+    void toneIndexOutsideTheEnumerationIsNeutral();
     void lightPaletteFollowsItsPrimary();
     void themeCarriesTheSeedPalette();
     void paletteOfAViewFollowsItsTheme();

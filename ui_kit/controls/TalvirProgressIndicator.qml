@@ -48,7 +48,7 @@ BusyIndicator {
 
             // The arc turns by its start angle, not by rotating the item, so the multisampled
             // layer stays smooth.
-            property real spin: 0
+            property real spin
             NumberAnimation on spin {
                 running: control.running && !control.determinate && control.visible
                 from: 0
