@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+class TestKitControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void iconNamesAreSingleGlyphs_data();
+    void iconNamesAreSingleGlyphs();
+    void warningAmberIsDrawnRounded();
+    void buttonSizesFollowTheirStyles_data();
+    void buttonSizesFollowTheirStyles();
+    void listTileTrailingSitsAtTheRightEnd();
+    void accessibleNameDefaultsToText_data();
+    void accessibleNameDefaultsToText();
+    void keyboardFocusShowsTheRing();
+    void dialogTitleAndContentStyles();
+    void pagesChangeWithoutTransition();
+    void galleryShowsEveryControl();
+};

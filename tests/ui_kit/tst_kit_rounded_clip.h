@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class TestKitRoundedClip : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cardAndToastClipTheirContentToTheRoundedShape_data();
+    void cardAndToastClipTheirContentToTheRoundedShape();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class TestKitSharedLibrary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sharedLibraryLinkingTheStaticPluginUsesTheKit();
+};

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import TalvirUi
+
+// A notice in a box tinted in the colours of one tone, with the tone's icon.
+Rectangle {
+    id: alert
+
+    property string message
+    property int tone: TalvirTone.Neutral
+    readonly property var colors: TalvirTheme.palette.tone(tone)
+
+    implicitWidth: 320
+    implicitHeight: row.implicitHeight + 32
+    radius: 8
+    color: colors.background
+    border.width: 1
+    border.color: colors.border
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: message
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        TalvirIcon {
+            objectName: "talvir-alert-icon"
+            Layout.alignment: Qt.AlignTop
+            name: TalvirTheme.toneIcon(alert.tone)
+            size: 20
+            color: alert.colors.foreground
+        }
+        TalvirText {
+            objectName: "talvir-alert-message"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            text: alert.message
+            textStyle: TalvirTheme.type.bodyMedium.withColor(alert.colors.foreground)
+            wrapMode: Text.Wrap
+        }
+    }
+}

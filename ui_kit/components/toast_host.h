@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QQuickItem>
+#include <QString>
+#include <chrono>
+#include <memory>
+
+#include "toast_clock.h"
+
+namespace talvir::ui {
+
+// The message host behind TalvirToastHost.qml: it decides which toast is on screen and for how
+// long; the QML side draws it. At most one toast: a new one replaces the old at once.
+class TalvirToastHostBase : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TalvirToastHostBase)
+    Q_PROPERTY(int duration READ duration CONSTANT)
+
+public:
+    static constexpr std::chrono::milliseconds kDuration{4000};
+
+    explicit TalvirToastHostBase(QQuickItem* parent = nullptr);
+    ~TalvirToastHostBase() override;
+
+    // Shows `message` in the colours and icon of tone index `tone` for kDuration.
+    Q_INVOKABLE void show(const QString& message, int tone);
+    // Closes the toast on screen, as its close button does.
+    Q_INVOKABLE void dismiss();
+
+    int duration() const { return static_cast<int>(kDuration.count()); }
+    void setClock(std::unique_ptr<TalvirToastClock> clock);
+
+    // The host that shows toasts for `context`, an object of a QML view: the newest host in the
+    // context's window, else the newest in its QML engine; nullptr when there is none.
+    static TalvirToastHostBase* hostFor(const QObject* context);
+
+signals:
+    // Whatever toast is on screen goes at once, without its closing animation; this one comes.
+    void toastShown(const QString& message, int tone);
+    // The toast on screen closes with its closing animation.
+    void toastClosed();
+
+private:
+    std::unique_ptr<TalvirToastClock> clock_;
+};
+
+}  // namespace talvir::ui

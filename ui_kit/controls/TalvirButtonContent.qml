@@ -1,0 +1,37 @@
+import QtQuick
+import TalvirUi
+
+// The label of a button: an optional icon and its text, centred.
+Item {
+    id: content
+
+    property string text
+    property string iconName
+    property real iconSize: 18
+    property var textStyle: TalvirTheme.type.buttonLabel
+    property color color
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 8
+
+        TalvirIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: content.iconName !== ""
+            name: content.iconName
+            size: content.iconSize
+            color: content.color
+        }
+        TalvirText {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: content.text !== ""
+            text: content.text
+            textStyle: content.textStyle.withColor(content.color)
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import TalvirUi
+
+// A chip that is one choice of a few; checked when chosen (put several in a ButtonGroup).
+AbstractButton {
+    id: control
+
+    readonly property var tokens: TalvirTheme.components.chip
+    readonly property var selectedColors: TalvirTheme.palette.tone(TalvirTone.Primary)
+    readonly property color foreground: !enabled ? TalvirTheme.alpha(TalvirTheme.color.onSurface, 0.38)
+                                                 : checked ? TalvirTheme.color.primary
+                                                           : TalvirTheme.color.onSurface
+
+    checkable: true
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 32
+    leftPadding: checked ? 8 : 12
+    rightPadding: 12
+    font: tokens.labelStyle.font
+    Accessible.name: text
+    Accessible.role: Accessible.RadioButton
+
+    contentItem: TalvirButtonContent {
+        text: control.text
+        iconName: control.checked ? "check" : ""
+        textStyle: control.tokens.labelStyle
+        color: control.foreground
+    }
+
+    background: Rectangle {
+        radius: control.tokens.radius
+        color: control.checked ? control.selectedColors.background : TalvirTheme.color.surface
+        border.width: control.tokens.borderWidth
+        border.color: control.checked ? control.selectedColors.border : control.tokens.borderColor
+
+        TalvirStateLayer {
+            radius: parent.radius
+            color: control.foreground
+            hovered: control.hovered
+            pressed: control.down
+        }
+        TalvirFocusRing {
+            control: control
+            controlRadius: parent.radius
+        }
+    }
+}

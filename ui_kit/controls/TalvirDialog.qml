@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import TalvirUi
+
+// A modal dialog: a title, a text (or any content item) and buttons in the footer. `text` is the
+// message in the dialog's content style; give contentItem for anything else.
+Dialog {
+    id: control
+
+    readonly property var tokens: TalvirTheme.components.dialog
+    property string text
+
+    modal: true
+    anchors.centerIn: parent ? T.Overlay.overlay : undefined
+    width: Math.min(560, parent ? parent.width - 48 : 560)
+    padding: 24
+    topPadding: 16
+    font: tokens.contentStyle.font
+
+    header: TalvirText {
+        objectName: control.objectName ? control.objectName + "-title" : ""
+        visible: control.title !== ""
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 24
+        text: control.title
+        textStyle: control.tokens.titleStyle
+        wrapMode: Text.Wrap
+    }
+
+    contentItem: TalvirText {
+        objectName: control.objectName ? control.objectName + "-text" : ""
+        text: control.text
+        textStyle: control.tokens.contentStyle
+        wrapMode: Text.Wrap
+    }
+
+    footer: DialogButtonBox {
+        visible: count > 0
+        alignment: Qt.AlignRight
+        spacing: 8
+        padding: 24
+        topPadding: 0
+        background: null
+        delegate: TalvirTextButton {}
+    }
+
+    background: Rectangle {
+        radius: control.tokens.radius
+        color: control.tokens.background
+        border.width: control.tokens.borderWidth
+        TalvirElevation {
+            level: 6
+            radius: parent.radius
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: TalvirTheme.alpha(TalvirTheme.color.scrim, 0.32)
+    }
+}

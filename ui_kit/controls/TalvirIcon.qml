@@ -1,0 +1,37 @@
+import QtQuick
+import TalvirUi
+
+// An icon of the kit's icon font by its name ("info_outline"); warning_amber is drawn in the
+// rounded style, which the font lacks.
+Item {
+    id: icon
+
+    property string name
+    property real size: 24
+    property color color: TalvirTheme.color.onSurface
+    readonly property bool drawn: name === "warning_amber"
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.ignored: true
+
+    Text {
+        id: glyph
+        objectName: "talvir-icon-glyph"
+        anchors.centerIn: parent
+        visible: !icon.drawn
+        text: icon.drawn ? "" : icon.name
+        font.family: TalvirTheme.iconFamily
+        font.pixelSize: icon.size
+        color: icon.color
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: icon.drawn
+        sourceComponent: TalvirWarningAmberGlyph {
+            size: icon.size
+            color: icon.color
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import TalvirUi
+
+// The text button: a quiet action, as in dialogs.
+Button {
+    id: control
+
+    readonly property var tokens: TalvirTheme.components.textButton
+    property string iconName
+    readonly property color foreground: enabled ? tokens.foreground
+                                                : TalvirTheme.alpha(TalvirTheme.color.onSurface, 0.38)
+
+    implicitWidth: Math.max(tokens.minWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(tokens.minHeight, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: tokens.paddingLeft
+    rightPadding: tokens.paddingRight
+    topPadding: 0
+    bottomPadding: 0
+    font: tokens.labelStyle.font
+    flat: true
+    Accessible.name: text
+
+    contentItem: TalvirButtonContent {
+        text: control.text
+        iconName: control.iconName
+        textStyle: control.tokens.labelStyle
+        color: control.foreground
+    }
+
+    background: Rectangle {
+        implicitWidth: control.tokens.minWidth
+        implicitHeight: control.tokens.minHeight
+        radius: control.tokens.radius
+        color: "transparent"
+
+        TalvirStateLayer {
+            radius: parent.radius
+            color: control.foreground
+            hovered: control.hovered
+            pressed: control.down
+        }
+        TalvirFocusRing {
+            control: control
+            controlRadius: parent.radius
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "color_scheme.h"
+#include "component_styles.h"
+#include "palette.h"
+#include "shapes.h"
+#include "type_scale.h"
+
+class QObject;
+class QQmlEngine;
+
+namespace talvir::ui {
+
+// A complete theme of the kit. A value: build one, change what a program needs, install it.
+class TalvirTheme {
+public:
+    // The kit's light theme around the violet primary #6D28D9. Pure: built once, then copied.
+    static TalvirTheme light();
+    // The theme in effect for an object of a QML view: the one installed on its engine, else
+    // light().
+    static TalvirTheme of(const QObject* context);
+    // Makes `theme` the theme of every view of `engine`, TalvirTheme in QML included.
+    static void install(QQmlEngine& engine, TalvirTheme theme);
+
+    TalvirColorScheme color;
+    // The theme's only extension; TalvirPalette::of stands in for a theme without one.
+    std::optional<TalvirPalette> palette;
+    TalvirTypeScale type;
+    TalvirShapes shape;
+    TalvirComponentStyles components;
+    QColor pageBackground;
+    QString fontFamily;
+    // Pages change at once on every platform (TalvirPageStack).
+    int pageTransitionDuration = 0;
+};
+
+// The seed of the kit's scheme.
+inline constexpr unsigned kTalvirSeed = 0xFF6D28D9;
+
+// The scheme generated from the seed (fidelity, light) with the kit's slate surfaces, lines and
+// text, and its primary and error.
+TalvirColorScheme talvirLightScheme();
+
+// The component styles built from a scheme, type scale, palette and shapes.
+TalvirComponentStyles buildComponentStyles(const TalvirColorScheme& color,
+                                           const TalvirTypeScale& type,
+                                           const TalvirPalette& palette, const TalvirShapes& shape);
+
+}  // namespace talvir::ui
