@@ -4,12 +4,17 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include "module_runtime.h"
+#include "theme/fonts.h"
 #include "platform/assets.h"
 #include "platform/method_calls.h"
 #include "platform/window_control.h"
 #include "proctyl/module.h"
+
+// The maker's kit is linked in; its QML module registers from here.
+Q_IMPORT_QML_PLUGIN(TalvirUiPlugin)
 
 namespace proctyl {
 
@@ -19,8 +24,9 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // The URL opener's Windows side is registered by the Windows build before this point; on
     // other platforms its plugin is registered by the host, so there is nothing to do here.
 
-    // The toolkit binding: our kit restyles the Basic style.
+    // The toolkit binding: our kit restyles the Basic style and carries its own fonts.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    talvir::ui::registerTalvirFonts();
     setPlatformChannels(&host->channels());
     setAssetsFolder(host->assetsPath());
 

@@ -69,7 +69,9 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
     process->setProgram(program);
     process->setArguments(arguments);
 
-    if (!co_await StartAwaiter{*process}) {
+    // Named awaiters: g++ 12 destroys a braced temporary inside co_await twice.
+    StartAwaiter start{*process};
+    if (!co_await start) {
         throw CliStartError(QStringLiteral("could not start %1: %2")
                                 .arg(program, process->errorString())
                                 .toStdString());
@@ -77,7 +79,8 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
     {
         QProcess* running = process.get();
         std::stop_callback kill(stop, [running] { running->kill(); });
-        co_await FinishAwaiter{*process, {}};
+        FinishAwaiter finish{*process, {}};
+        co_await finish;
     }
     ProcessOutput output;
     output.crashed = process->exitStatus() == QProcess::CrashExit;

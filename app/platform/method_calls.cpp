@@ -39,8 +39,9 @@ void setPlatformChannels(MethodChannels* channels) { channelsSlot() = channels; 
 MethodChannels* platformChannels() { return channelsSlot(); }
 
 QCoro::Task<QJsonValue> invokeMethod(QString channel, QString method, QJsonValue arguments) {
-    const MethodReply reply =
-        co_await ReplyAwaiter{platformChannels(), channel, method, arguments, std::nullopt};
+    // A named awaiter: g++ 12 destroys a braced temporary inside co_await twice.
+    ReplyAwaiter awaiter{platformChannels(), channel, method, arguments, std::nullopt};
+    const MethodReply reply = co_await awaiter;
     switch (reply.kind) {
         case MethodReply::Kind::Success: co_return reply.value;
         case MethodReply::Kind::Error: throw PlatformError(reply.errorCode, reply.errorMessage);

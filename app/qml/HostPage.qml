@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
+import TalvirUi
 import Proctyl
 
-// The main page: a progress indicator until the first status is read, the error card when it
-// cannot be read, otherwise the server's status.
+// The main page: the brand bar, and below it a progress indicator until the first status is read,
+// the error card when it cannot be read, otherwise the server's status.
 Page {
     id: page
     objectName: "host-page"
@@ -13,13 +14,14 @@ Page {
     }
 
     background: Rectangle {
-        color: "#FFFFFF"
+        color: TalvirTheme.color.surfaceContainerLowest
     }
 
-    BusyIndicator {
+    header: BrandBar {}
+
+    TalvirProgressIndicator {
         objectName: "host-loading"
         anchors.centerIn: parent
-        running: visible
         visible: model.content === HostPageModel.Loading
     }
 

@@ -1,21 +1,21 @@
 import QtQuick
-import QtQuick.Controls
+import TalvirUi
+import Proctyl
 
-// The root application: the navigator with the main page as its only page.
+// The root application: the navigator with the main page as its only page, and the message host
+// above every page.
 Item {
     id: app
+    objectName: "proctyl-host-app"
 
-    StackView {
+    TalvirPageStack {
         id: navigator
         objectName: "navigator"
         anchors.fill: parent
         initialItem: HostPage {}
-        // Pages change at once, without animation.
-        pushEnter: null
-        pushExit: null
-        popEnter: null
-        popExit: null
-        replaceEnter: null
-        replaceExit: null
+    }
+
+    TalvirToastHost {
+        closeText: Texts.close
     }
 }
