@@ -44,9 +44,11 @@ void TestBundle::copiedBundleReadsItsOwnServerEveryFiveSeconds() {
     const QString bundle = place.filePath("Phòng thi/bundle");
     QVERIFY(QDir().mkpath(bundle));
     const QString built = QStringLiteral(BUNDLE_DIR);
-    // Only what an installation holds: the runner, the embedding, the module, the tool.
+    // Only what an installation holds: the runner, the embedding and plugins, the module, the tool.
     QVERIFY(QFile::copy(built + "/proctyl_host", bundle + "/proctyl_host"));
     QVERIFY(QFile::copy(built + "/libproctyl_embedding.so", bundle + "/libproctyl_embedding.so"));
+    for (const QString& plugin : QDir(built).entryList({"libproctyl_*_plugin.so"}))
+        QVERIFY(QFile::copy(built + "/" + plugin, bundle + "/" + plugin));
     QVERIFY(copyTree(built + "/data", bundle + "/data"));
     QVERIFY(QDir().mkpath(bundle + "/server/bin"));
     QVERIFY(QFile::copy(built + "/server/bin/talvir-proctyl.exe", bundle + "/server/bin/talvir-proctyl.exe"));

@@ -9,7 +9,7 @@ namespace {
 
 enum class Module { TestModule, None, WithoutEntry };
 
-// proctyl_host and the embedding side by side, the module as data/app.so.
+// proctyl_host, the embedding and the plugins side by side, the module as data/app.so.
 bool layOutBundle(const QTemporaryDir& folder, Module module) {
     const QDir bundle(folder.path());
     if (!bundle.mkpath(QStringLiteral("data/" PROCTYL_ASSET_FOLDER)) ||
@@ -17,6 +17,12 @@ bool layOutBundle(const QTemporaryDir& folder, Module module) {
         !QFile::copy(PROCTYL_EMBEDDING_LIBRARY,
                      bundle.filePath(QStringLiteral("libproctyl_embedding.so")))) {
         return false;
+    }
+    const QDir built = QFileInfo(QStringLiteral(PROCTYL_HOST)).dir();
+    for (const QString& plugin : built.entryList({QStringLiteral("libproctyl_*_plugin.so")})) {
+        if (!QFile::copy(built.filePath(plugin), bundle.filePath(plugin))) {
+            return false;
+        }
     }
     const QString app = bundle.filePath(QStringLiteral("data/app.so"));
     switch (module) {

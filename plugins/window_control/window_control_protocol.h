@@ -1,0 +1,22 @@
+// The window-control channel as both native sides speak it.
+#pragma once
+
+namespace proctyl::window_control {
+
+inline constexpr const char* kChannel = "talvir/window_control";
+
+// No arguments; answers null once the plugin is ready.
+inline constexpr const char* kEnsureInitializedMethod = "ensureInitialized";
+
+// Arguments {"fullScreen": true|false}; answers null when done. On covers the screen the window
+// is on; off restores the geometry and window state from before. Asking for the state the window
+// is already in changes nothing.
+inline constexpr const char* kSetFullScreenMethod = "setFullScreen";
+inline constexpr const char* kFullScreenKey = "fullScreen";
+
+// Error codes. The arguments are not {"fullScreen": <bool>}:
+inline constexpr const char* kBadArgumentsError = "bad_arguments";
+// The engine has no top-level window (yet):
+inline constexpr const char* kNoWindowError = "no_window";
+
+}  // namespace proctyl::window_control
