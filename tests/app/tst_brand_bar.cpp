@@ -1,0 +1,68 @@
+#include "tst_brand_bar.h"
+
+#include <QTest>
+
+#include "app/l10n/locale_controller.h"
+#include "support/language_overrides.h"
+#include "support/qml_view_fixture.h"
+
+using testing_support::QmlViewFixture;
+
+void TestBrandBar::barIs72HighWithItsLineInside() {
+    QmlViewFixture page(testing_support::languageOverrides());
+    QVERIFY(page.show("HostPage.qml"));
+    QQuickItem* bar = page.visibleItem("brand-bar");
+    QVERIFY(bar);
+    QCOMPARE(bar->height(), 72.0);
+    QCOMPARE(bar->width(), 760.0);
+    QQuickItem* line = page.visibleItem("brand-bar-line");
+    QCOMPARE(line->height(), 1.0);
+    QCOMPARE(line->mapToItem(bar, QPointF(0, 0)).y(), 71.0);
+    QCOMPARE(line->property("color").value<QColor>(), QColor("#E2E8F0"));
+    QCOMPARE(bar->property("color").value<QColor>(), QColor("#FFFFFF"));
+
+    QQuickItem* logo = page.visibleItem("brand-logo");
+    QCOMPARE(logo->width(), 40.0);
+    QCOMPARE(logo->property("radius").toReal(), 8.8);
+    QVERIFY(logo->property("loaded").toBool());
+    QCOMPARE(logo->mapToItem(bar, QPointF(0, 0)), QPointF(24, 16));
+    // Name and tagline lines together are exactly as tall as the logo.
+    const qreal texts = page.visibleItem("brand-name")->height() + page.visibleItem("brand-tagline")->height();
+    QCOMPARE(texts, 40.0);
+}
+
+void TestBrandBar::taglineFollowsTheLanguage() {
+    QmlViewFixture page(testing_support::languageOverrides());
+    QVERIFY(page.show("HostPage.qml"));
+    QCOMPARE(page.textOf("brand-tagline"), QStringLiteral("Local exam server"));
+    page.container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(page.textOf("brand-tagline"), QString::fromUtf8("Máy chủ thi tại chỗ"));
+    QCOMPARE(page.textOf("brand-name"), QStringLiteral("Talvir Proctyl"));
+}
+
+void TestBrandBar::markWithoutTaglineAndAtAnotherSize() {
+    QmlViewFixture page(testing_support::languageOverrides());
+    QVERIFY(page.show("BrandMark.qml", {300, 100}));
+    page.root()->setProperty("showTagline", false);
+    page.root()->setProperty("size", 64);
+    QTRY_COMPARE(page.visibleItem("brand-logo")->width(), 64.0);
+    QCOMPARE(page.visibleItem("brand-logo")->property("radius").toReal(), 14.08);
+    QVERIFY(!page.visibleItem("brand-tagline"));
+    QQuickItem* name = page.visibleItem("brand-name");
+    // The name alone, centred beside the logo.
+    const qreal nameCentre = name->mapToScene({0, name->height() / 2}).y();
+    QQuickItem* logo = page.visibleItem("brand-logo");
+    QCOMPARE(nameCentre, logo->mapToScene({0, 32}).y());
+}
+
+void TestBrandBar::narrowBarWrapsTheTextsBesideTheLogo() {
+    QmlViewFixture page(testing_support::languageOverrides("vi"));
+    QVERIFY(page.show("BrandBar.qml", {130, 72}));
+    QQuickItem* tagline = page.visibleItem("brand-tagline");
+    QVERIFY(tagline);
+    QTRY_VERIFY(tagline->height() > 16);  // "Máy chủ thi tại chỗ" no longer fits on one line
+    QCOMPARE(page.visibleItem("brand-logo")->width(), 40.0);
+    QVERIFY(tagline->mapToScene({tagline->width(), 0}).x() <= 130 - 24 + 0.5);
+}
+
+QTEST_MAIN(TestBrandBar)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestBrandBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void barIs72HighWithItsLineInside();
+    void taglineFollowsTheLanguage();
+    void markWithoutTaglineAndAtAnotherSize();
+    void narrowBarWrapsTheTextsBesideTheLogo();
+};
