@@ -1,31 +1,12 @@
 #include "host_page_model.h"
 
 #include "app/host_controller/host_status_controller.h"
-#include "app/host_controller/server_state.h"
 #include "app/l10n/l10n_providers.h"
 #include "host_page_content.h"
 #include "state/qml_link.h"
 
 namespace proctyl {
 
-namespace {
-
-QStringList describeStatus(const HostL10n& l10n, const HostStatus& status) {
-    static const char* const titles[] = {"statusNotInstalledTitle", "statusRunningTitle",
-                                         "statusNotRespondingTitle", "statusNotRunningTitle"};
-    static const char* const advice[] = {"statusNotInstalledAdvice", "statusRunningAdvice",
-                                         "statusNotRespondingAdvice", "statusNotRunningAdvice"};
-    const auto state = static_cast<int>(serverStateOf(status));
-    QStringList lines{l10n.text(titles[state]), l10n.text(advice[state])};
-    const QString version = status.version.value_or(status.cliVersion);
-    lines << (status.build ? l10n.text("versionLineWithBuild").arg(version, *status.build)
-                           : l10n.text("versionLine").arg(version));
-    if (status.installed && status.answering() && !status.urls.isEmpty())
-        lines << l10n.text("addressTitle") << status.urls;
-    return lines;
-}
-
-}  // namespace
 
 HostPageModel::HostPageModel(QObject* parent) : QObject(parent) {}
 
@@ -53,7 +34,6 @@ void HostPageModel::update() {
     const auto l10n = container_->read(hostL10nProvider);
     if (value.hasValue()) status_ = *value.value();
     errorDescription_ = value.hasError() ? describeHostError(*l10n, value.error()) : QString();
-    statusLines_ = value.hasValue() ? describeStatus(*l10n, status_) : QStringList();
     emit changed();
 }
 

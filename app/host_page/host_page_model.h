@@ -22,8 +22,6 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Content content READ content NOTIFY changed)
     Q_PROPERTY(proctyl::HostStatus status READ status NOTIFY changed)
     Q_PROPERTY(QString errorDescription READ errorDescription NOTIFY changed)
-    // The status in plain words, one line each (the state first).
-    Q_PROPERTY(QStringList statusLines READ statusLines NOTIFY changed)
 
 public:
     enum class Content { Loading, Failed, Panel };
@@ -35,7 +33,6 @@ public:
     Content content() const { return content_; }
     HostStatus status() const { return status_; }
     QString errorDescription() const { return errorDescription_; }
-    QStringList statusLines() const { return statusLines_; }
 
     // "Try again": discards the current read and its timer and reads the status anew.
     Q_INVOKABLE void tryAgain();
@@ -55,7 +52,6 @@ private:
     Content content_ = Content::Loading;
     HostStatus status_;
     QString errorDescription_;
-    QStringList statusLines_;
 };
 
 }  // namespace proctyl

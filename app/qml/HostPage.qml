@@ -43,7 +43,7 @@ Page {
                 y: 24
                 width: Math.min(640, parent.width - 48)
                 sourceComponent: model.content === HostPageModel.Failed ? failedCard
-                               : model.content === HostPageModel.Panel ? statusSummary : null
+                               : model.content === HostPageModel.Panel ? panel : null
             }
         }
     }
@@ -57,9 +57,9 @@ Page {
     }
 
     Component {
-        id: statusSummary
-        StatusSummary {
-            lines: model.statusLines
+        id: panel
+        Panel {
+            status: model.status
         }
     }
 }

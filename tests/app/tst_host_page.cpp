@@ -37,12 +37,12 @@ void TestHostPage::startUpShowsProgressThenThePanel() {
     QVERIFY(page_->show("HostPage.qml"));
     QVERIFY(page_->visibleItem("host-loading"));
     QVERIFY(!page_->visibleItem("host-failed"));
-    QVERIFY(!page_->visibleItem("host-status-summary"));
+    QVERIFY(!page_->visibleItem("status-card"));
 
     cli_->runs.at(0)->reply.complete(ScriptedHostCli::result(0, runningJson));
     QVERIFY(!page_->visibleItem("host-loading"));
     QVERIFY(!page_->visibleItem("host-failed"));
-    QVERIFY(page_->visibleItem("host-status-summary"));
+    QVERIFY(page_->visibleItem("status-card"));
 }
 
 void TestHostPage::missingToolShowsItsCardAndTryAgainKeepsIt() {
@@ -62,7 +62,7 @@ void TestHostPage::missingToolShowsItsCardAndTryAgainKeepsIt() {
 
     cli_->runs.at(0)->reply.complete(ScriptedHostCli::result(0, runningJson));
     QVERIFY(!page_->visibleItem("host-failed"));
-    QVERIFY(page_->visibleItem("host-status-summary"));
+    QVERIFY(page_->visibleItem("status-card"));
 }
 
 void TestHostPage::failedReadShowsTheGeneralCard_data() {
@@ -84,15 +84,15 @@ void TestHostPage::failedReadShowsTheGeneralCard() {
 }
 
 void TestHostPage::failedRefreshReplacesThePanelUntilTheNextSuccess() {
-    cli_->scripted = {ScriptedHostCli::result(0, runningJson), ScriptedHostCli::result(3),
-                      ScriptedHostCli::result(0, runningJson)};
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, runningJson), ScriptedHostCli::result(3),
+                                   ScriptedHostCli::result(0, runningJson)};
     QVERIFY(page_->show("HostPage.qml"));
-    QVERIFY(page_->visibleItem("host-status-summary"));
+    QVERIFY(page_->visibleItem("status-card"));
     page_->clock().advance(5s);
     QVERIFY(page_->visibleItem("host-failed"));
-    QVERIFY(!page_->visibleItem("host-status-summary"));
+    QVERIFY(!page_->visibleItem("status-card"));
     page_->clock().advance(5s);
-    QVERIFY(page_->visibleItem("host-status-summary"));
+    QVERIFY(page_->visibleItem("status-card"));
     QVERIFY(!page_->visibleItem("host-failed"));
 }
 

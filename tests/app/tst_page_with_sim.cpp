@@ -55,7 +55,7 @@ void TestPageWithSim::slowToolLeavesTheWindowResponsive() {
     QVERIFY(page->visibleItem("host-loading"));
     QTest::qWait(1500);
     QVERIFY(page->visibleItem("host-loading"));  // the tool is still busy
-    QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("host-status-summary"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-card"), 10000);
     ticker.stop();
     QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the UI thread stalled %1 ms").arg(longestGap)));
 }

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <deque>
+#include <map>
 #include <optional>
 #include <stop_token>
 #include <variant>
@@ -35,6 +36,9 @@ public:
     std::deque<Answer> scripted;
     // When set, every run without a scripted answer gets this one.
     std::optional<Answer> always;
+    // The same, for the runs of one command only (its first argument): consulted first.
+    std::map<QString, std::deque<Answer>> scriptedFor;
+    std::map<QString, Answer> alwaysFor;
     std::optional<QJsonObject> updateStatus;
 
     bool available() const override {
@@ -75,7 +79,13 @@ private:
         runs.push_back(run);
 
         std::optional<Answer> answer;
-        if (!scripted.empty()) {
+        const QString command = run->arguments.value(0);
+        if (auto queue = scriptedFor.find(command); queue != scriptedFor.end() && !queue->second.empty()) {
+            answer = queue->second.front();
+            queue->second.pop_front();
+        } else if (auto fixed = alwaysFor.find(command); fixed != alwaysFor.end()) {
+            answer = fixed->second;
+        } else if (!scripted.empty()) {
             answer = scripted.front();
             scripted.pop_front();
         } else if (always) {

@@ -8,6 +8,8 @@ Button {
 
     readonly property var tokens: TalvirTheme.components.filledButton
     property string iconName
+    // The fill; a destructive action passes the scheme's error colour.
+    property color containerColor: tokens.background
     readonly property color foreground: enabled ? tokens.foreground
                                                 : TalvirTheme.alpha(TalvirTheme.color.onSurface, 0.38)
 
@@ -31,7 +33,7 @@ Button {
         implicitWidth: control.tokens.minWidth
         implicitHeight: control.tokens.minHeight
         radius: control.tokens.radius
-        color: control.enabled ? control.tokens.background
+        color: control.enabled ? control.containerColor
                                : TalvirTheme.alpha(TalvirTheme.color.onSurface, 0.12)
 
         TalvirStateLayer {

@@ -1,0 +1,29 @@
+import QtQuick
+import TalvirUi
+import Proctyl
+
+// Start at boot: the switch only ever shows the status's value; turning it asks for the command
+// and the switch follows when the refreshed status arrives.
+TalvirListTile {
+    id: row
+    objectName: "autostart-row"
+
+    property var status
+    property bool busy: false
+    signal control(string command)
+
+    text: Texts.autostartTitle
+    subtitle: Texts.autostartSubtitle
+    enabled: !busy
+    onClicked: autostart.clicked()
+
+    trailing: TalvirSwitch {
+        id: autostart
+        objectName: "autostart-switch"
+        checkable: false
+        checked: row.status.autostart
+        enabled: !row.busy
+        Accessible.name: Texts.autostartTitle
+        onClicked: row.control(row.status.autostart ? "disable" : "enable")
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import TalvirUi
+import Proctyl
+
+// Whether this computer is fit to serve an exam room, summed up; a tap unfolds every check.
+ColumnLayout {
+    id: section
+    objectName: "machine-checks"
+
+    spacing: 0
+
+    MachineCheckRowState {
+        id: state
+    }
+
+    TalvirListTile {
+        objectName: "machine-checks-row"
+        Layout.fillWidth: true
+        text: Texts.checksTitle
+        subtitle: Texts.checksSubtitle
+        onClicked: state.toggle()
+        Accessible.name: Texts.checksTitle + ", " + state.summary
+
+        trailing: Row {
+            spacing: 8
+            TalvirText {
+                objectName: "machine-checks-summary"
+                anchors.verticalCenter: parent.verticalCenter
+                text: state.summary
+                textStyle: TalvirTheme.type.bodyMedium.withWeight(600)
+                color: TalvirPalette.of(section).tone(state.tone).foreground
+            }
+            TalvirIcon {
+                objectName: "machine-checks-chevron"
+                anchors.verticalCenter: parent.verticalCenter
+                name: state.expanded ? "expand_less" : "expand_more"
+                size: 24
+                color: TalvirTheme.color.onSurfaceVariant
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "machine-checks-list"
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.bottomMargin: visible ? 12 : 0
+        visible: state.expanded
+        spacing: 12
+
+        Repeater {
+            model: state.expanded ? state.checks : []
+            CheckRow {
+                required property var modelData
+                Layout.fillWidth: true
+                check: modelData
+            }
+        }
+    }
+}

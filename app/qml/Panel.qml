@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import TalvirUi
+import Proctyl
+
+// The control panel: the cards of the main page in their fixed order, chosen for the status.
+// Created once when the first status arrives; later statuses only rebind it, so its state lives on.
+ColumnLayout {
+    id: panel
+    objectName: "panel"
+
+    property var status
+
+    readonly property var layout: Decisions.layout(status)
+
+    spacing: 16
+
+    PanelState {
+        id: state
+        onStopConfirmationRequested: (title, body, keep, confirm) => stopDialog.ask(title, body, keep, confirm)
+    }
+
+    StatusCard {
+        Layout.fillWidth: true
+        status: panel.status
+        busy: state.busy
+        onControl: command => state.control(command)
+        onStop: state.confirmStop()
+    }
+
+    Loader {
+        objectName: "setup-slot"
+        Layout.fillWidth: true
+        active: panel.layout.setupCard
+        visible: active
+        sourceComponent: SetupRootCard {
+            status: panel.status
+        }
+    }
+
+    // The address card stands here, while the server is answering.
+
+    Loader {
+        objectName: "main-card-slot"
+        Layout.fillWidth: true
+        active: panel.layout.mainCard
+        visible: active
+        sourceComponent: TalvirCard {
+            objectName: "main-card"
+            leftPadding: 0
+            rightPadding: 0
+            topPadding: 4
+            bottomPadding: 4
+
+            ColumnLayout {
+                spacing: 0
+                MachineCheckRow {
+                    Layout.fillWidth: true
+                }
+                TalvirDivider {
+                    Layout.fillWidth: true
+                }
+                AutostartRow {
+                    Layout.fillWidth: true
+                    status: panel.status
+                    busy: state.busy
+                    onControl: command => state.control(command)
+                }
+                TalvirDivider {
+                    Layout.fillWidth: true
+                }
+                // The update section closes this card.
+            }
+        }
+    }
+
+    Footer {
+        Layout.fillWidth: true
+        status: panel.status
+    }
+
+    StopDialog {
+        id: stopDialog
+        parent: Overlay.overlay
+        onConfirmed: state.stopConfirmed()
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import TalvirUi
+import Proctyl
+
+// A new server without an administrator: its one button opens, on this machine, the page where
+// the first (root) administrator is created.
+TalvirCard {
+    id: card
+    objectName: "host-setup-root"
+
+    property var status
+
+    title: Texts.setupTitle
+    subtitle: Texts.setupSubtitle
+    padding: 16
+
+    Item {
+        implicitHeight: open.implicitHeight
+        TalvirFilledButton {
+            id: open
+            objectName: "host-setup-root-open"
+            iconName: "admin_panel_settings"
+            text: Texts.setupButton
+            onClicked: Links.open(card, "http://localhost:" + card.status.port + "/setup")
+        }
+    }
+}

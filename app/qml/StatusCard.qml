@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Layouts
+import TalvirUi
+import Proctyl
+
+// The first card of the panel: in which of four states the server is, and the actions that fit.
+// It runs nothing itself; its actions call back into the panel.
+TalvirCard {
+    id: card
+    objectName: "status-card"
+
+    property var status
+    property bool busy: false
+    signal control(string command)
+    signal stop()
+
+    readonly property var view: Decisions.statusCard(status)
+    readonly property bool wide: width - 32 >= stateBlock.implicitWidth + 16 + actions.implicitWidth
+
+    padding: 16
+
+    GridLayout {
+        columns: card.wide ? 2 : 1
+        columnSpacing: 16
+        rowSpacing: 16
+
+        RowLayout {
+            id: stateBlock
+            objectName: "status-state"
+            Layout.maximumWidth: 400
+            Layout.fillWidth: !card.wide
+            spacing: 12
+
+            TalvirIcon {
+                objectName: "status-icon"
+                Layout.alignment: Qt.AlignTop
+                name: card.view.icon
+                size: 36
+                color: TalvirTheme.color[card.view.colorRole]
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                TalvirText {
+                    objectName: "status-title"
+                    Layout.fillWidth: true
+                    text: Texts[card.view.titleKey]
+                    textStyle: TalvirTheme.type.titleLarge
+                    wrapMode: Text.Wrap
+                }
+                TalvirText {
+                    objectName: "status-advice"
+                    Layout.fillWidth: true
+                    text: Texts[card.view.adviceKey]
+                    textStyle: TalvirTheme.type.bodySmall
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        RowLayout {
+            id: actions
+            objectName: "status-actions"
+            Layout.alignment: card.wide ? (Qt.AlignRight | Qt.AlignVCenter) : Qt.AlignLeft
+            visible: card.view.actions !== "none"
+            spacing: 8
+
+            TalvirOutlinedButton {
+                objectName: "status-restart"
+                visible: card.view.actions === "restartAndMore"
+                enabled: !card.busy
+                text: Texts.restartServer
+                onClicked: card.control("restart")
+            }
+            TalvirIconButton {
+                id: moreButton
+                objectName: "status-more"
+                visible: card.view.actions === "restartAndMore"
+                enabled: !card.busy
+                iconName: "more_vert"
+                text: Texts.moreActions
+                onClicked: moreMenu.open()
+
+                TalvirMenu {
+                    id: moreMenu
+                    objectName: "status-more-menu"
+                    y: moreButton.height
+
+                    TalvirMenuItem {
+                        objectName: "status-stop"
+                        text: Texts.stopServerMenu
+                        onTriggered: card.stop()
+                    }
+                }
+            }
+            TalvirFilledButton {
+                objectName: "status-start"
+                visible: card.view.actions === "start"
+                enabled: !card.busy
+                text: Texts.startServer
+                onClicked: card.control("start")
+            }
+        }
+    }
+}

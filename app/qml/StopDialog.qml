@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import TalvirUi
+
+// The confirmation before a stop. Its texts are given when it opens and kept while it is open.
+TalvirDialog {
+    id: dialog
+    objectName: "stop-dialog"
+
+    property string keepText
+    property string confirmText
+    signal confirmed()
+
+    // Opens with the texts of the moment.
+    function ask(title, body, keep, confirm) {
+        dialog.title = title
+        dialog.text = body
+        dialog.keepText = keep
+        dialog.confirmText = confirm
+        open()
+    }
+
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        rightPadding: 24
+        bottomPadding: 24
+
+        TalvirFilledButton {
+            objectName: "stop-dialog-confirm"
+            text: dialog.confirmText
+            containerColor: TalvirTheme.color.error
+            onClicked: {
+                dialog.close()
+                dialog.confirmed()
+            }
+        }
+        TalvirTextButton {
+            objectName: "stop-dialog-keep"
+            text: dialog.keepText
+            onClicked: dialog.close()
+        }
+    }
+}
