@@ -5,6 +5,7 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/platform/on_screen.h"
 #include "components/toast.h"
 #include "state/qml_link.h"
 
@@ -33,7 +34,7 @@ QCoro::Task<> PanelState::runControl(QString command) {
         failure = container->read(hostL10nProvider)->controlFailed();
     }
     // The panel has left the screen: nothing more to show or do.
-    if (!self) co_return;
+    if (!self || !isOnScreen(self)) co_return;
     setBusy(false);
     if (failure) talvir::ui::showTalvirToast(this, *failure, talvir::ui::TalvirTone::Danger);
     container->invalidate(hostDoctorProvider);
@@ -46,7 +47,9 @@ void PanelState::confirmStop() {
                                    l10n->text("stopDialogKeep"), l10n->text("stopDialogConfirm"));
 }
 
-void PanelState::stopConfirmed() { control(QStringLiteral("stop")); }
+void PanelState::stopConfirmed() {
+    if (isOnScreen(this)) control(QStringLiteral("stop"));
+}
 
 void PanelState::setBusy(bool busy) {
     if (busy == busy_) return;

@@ -11,7 +11,7 @@ ColumnLayout {
     spacing: 0
 
     MachineCheckRowState {
-        id: state
+        id: rowState
     }
 
     TalvirListTile {
@@ -19,22 +19,22 @@ ColumnLayout {
         Layout.fillWidth: true
         text: Texts.checksTitle
         subtitle: Texts.checksSubtitle
-        onClicked: state.toggle()
-        Accessible.name: Texts.checksTitle + ", " + state.summary
+        onClicked: rowState.toggle()
+        Accessible.name: Texts.checksTitle + ", " + rowState.summary
 
         trailing: Row {
             spacing: 8
             TalvirText {
                 objectName: "machine-checks-summary"
                 anchors.verticalCenter: parent.verticalCenter
-                text: state.summary
+                text: rowState.summary
                 textStyle: TalvirTheme.type.bodyMedium.withWeight(600)
-                color: TalvirPalette.of(section).tone(state.tone).foreground
+                color: TalvirPalette.of(section).tone(rowState.tone).foreground
             }
             TalvirIcon {
                 objectName: "machine-checks-chevron"
                 anchors.verticalCenter: parent.verticalCenter
-                name: state.expanded ? "expand_less" : "expand_more"
+                name: rowState.expanded ? "expand_less" : "expand_more"
                 size: 24
                 color: TalvirTheme.color.onSurfaceVariant
             }
@@ -47,11 +47,11 @@ ColumnLayout {
         Layout.leftMargin: 16
         Layout.rightMargin: 16
         Layout.bottomMargin: visible ? 12 : 0
-        visible: state.expanded
+        visible: rowState.expanded
         spacing: 12
 
         Repeater {
-            model: state.expanded ? state.checks : []
+            model: rowState.expanded ? rowState.checks : []
             CheckRow {
                 required property var modelData
                 Layout.fillWidth: true

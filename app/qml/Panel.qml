@@ -17,16 +17,16 @@ ColumnLayout {
     spacing: 16
 
     PanelState {
-        id: state
+        id: panelState
         onStopConfirmationRequested: (title, body, keep, confirm) => stopDialog.ask(title, body, keep, confirm)
     }
 
     StatusCard {
         Layout.fillWidth: true
         status: panel.status
-        busy: state.busy
-        onControl: command => state.control(command)
-        onStop: state.confirmStop()
+        busy: panelState.busy
+        onControl: command => panelState.control(command)
+        onStop: panelState.confirmStop()
     }
 
     Loader {
@@ -64,8 +64,8 @@ ColumnLayout {
                 AutostartRow {
                     Layout.fillWidth: true
                     status: panel.status
-                    busy: state.busy
-                    onControl: command => state.control(command)
+                    busy: panelState.busy
+                    onControl: command => panelState.control(command)
                 }
                 TalvirDivider {
                     Layout.fillWidth: true
@@ -83,6 +83,6 @@ ColumnLayout {
     StopDialog {
         id: stopDialog
         parent: Overlay.overlay
-        onConfirmed: state.stopConfirmed()
+        onConfirmed: panelState.stopConfirmed()
     }
 }

@@ -68,7 +68,8 @@ bool QmlViewFixture::show(const QString& fileName, QSize size) {
 }
 
 QQuickItem* QmlViewFixture::visibleItem(const QString& objectName) {
-    return root() ? findVisible(root(), objectName) : nullptr;
+    // From the window's content item, so that popups (menus, dialogs, toasts) are found too.
+    return view_ ? findVisible(view_->contentItem(), objectName) : nullptr;
 }
 
 QString QmlViewFixture::textOf(const QString& objectName) {

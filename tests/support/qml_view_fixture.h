@@ -29,7 +29,7 @@ public:
     state::Container& container() { return *container_; }
     state::ManualScheduler& clock() { return *clock_; }
 
-    // The item with this objectName below the root that is visible on screen, or nullptr.
+    // The item with this objectName in the window (popups included) that is visible, or nullptr.
     QQuickItem* visibleItem(const QString& objectName);
     // The text of the first visible item with this objectName.
     QString textOf(const QString& objectName);

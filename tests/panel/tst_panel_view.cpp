@@ -1,0 +1,237 @@
+#include "tst_panel_view.h"
+
+#include <QTest>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "app/l10n/locale_controller.h"
+#include "support/language_overrides.h"
+
+using namespace std::chrono_literals;
+using testing_support::ScriptedHostCli;
+
+namespace {
+
+const char* running = R"({"installed": true, "running": true, "responding": true, "autostart": false,
+    "rootExists": true, "logDir": "/var/log/exam", "urls": ["http://192.168.1.20:8080/"]})";
+const char* stopped = R"({"installed": true, "running": false, "responding": false, "autostart": false})";
+const char* checks = R"({"checks": [{"id": "port", "level": "ok", "title": "Port 8080 is free"},
+    {"id": "sleep", "level": "warn", "title": "Sleep is on", "detail": "The machine sleeps after 10 minutes.",
+     "fix": "Turn sleep off while exams run."}]})";
+const QString controlFailed = QStringLiteral(
+    "That did not work. If you just pressed Cancel at the password prompt, try again; if it keeps failing, "
+    "open the log folder and send it to support.");
+
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
+    if (item->objectName() == name && item->isVisible()) found << item;
+    for (QQuickItem* child : item->childItems()) collect(child, name, found);
+}
+
+}  // namespace
+
+void TestPanelView::init() {
+    cli_ = std::make_shared<ScriptedHostCli>();
+    cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks);
+    cli_->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    page_ = std::make_unique<testing_support::QmlViewFixture>(
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+}
+
+void TestPanelView::cleanup() {
+    page_.reset();
+    cli_.reset();
+}
+
+void TestPanelView::showWith(const QString& statusJson) {
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, statusJson)};
+    QVERIFY(page_->show("ProctylHostApp.qml"));
+    QVERIFY(page_->visibleItem("status-card"));
+}
+
+QList<QQuickItem*> TestPanelView::toasts() {
+    QList<QQuickItem*> found;
+    collect(page_->view().contentItem(), "talvir-toast", found);
+    return found;
+}
+
+void TestPanelView::cardsStackForTheStatus_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("cards");
+    const QStringList all{"status-card", "host-setup-root", "main-card", "footer"};
+    QTest::newRow("not installed") << R"({"installed": false, "running": true, "responding": true, "rootExists": false})"
+                                   << QStringList{"status-card", "footer"};
+    QTest::newRow("running, not responding") << R"({"installed": true, "running": true, "rootExists": false})"
+                                             << QStringList{"status-card", "main-card", "footer"};
+    QTest::newRow("responding, not running") << R"({"installed": true, "responding": true, "rootExists": false})"
+                                             << QStringList{"status-card", "main-card", "footer"};
+    QTest::newRow("answering, no administrator")
+        << R"({"installed": true, "running": true, "responding": true, "rootExists": false})" << all;
+    QTest::newRow("answering, administrator exists")
+        << R"({"installed": true, "running": true, "responding": true, "rootExists": true})"
+        << QStringList{"status-card", "main-card", "footer"};
+    QTest::newRow("answering, not reported") << R"({"installed": true, "running": true, "responding": true})"
+                                             << QStringList{"status-card", "main-card", "footer"};
+}
+
+void TestPanelView::cardsStackForTheStatus() {
+    QFETCH(QString, status);
+    QFETCH(QStringList, cards);
+    showWith(status);
+    QStringList shown;
+    QList<std::pair<qreal, QString>> order;
+    for (const char* name : {"status-card", "host-setup-root", "main-card", "footer"}) {
+        if (QQuickItem* item = page_->visibleItem(name)) order.append({item->mapToScene({0, 0}).y(), name});
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& entry : order) shown << entry.second;
+    QCOMPARE(shown, cards);
+}
+
+void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
+    showWith(running);
+    const auto doctorRuns = cli_->runsOf("doctor").size();
+    QVERIFY(page_->click("status-restart"));
+    auto restart = cli_->runsOf("restart").at(0);
+    QVERIFY(!page_->visibleItem("status-restart")->isEnabled());
+    QVERIFY(!page_->visibleItem("status-more")->isEnabled());
+    QVERIFY(!page_->visibleItem("autostart-switch")->isEnabled());
+
+    restart->reply.complete(ScriptedHostCli::result(1));
+    // The status is read back before the answer; the panel stays busy until it is.
+    QVERIFY(!page_->visibleItem("status-restart")->isEnabled());
+    cli_->runsOf("status").back()->reply.complete(ScriptedHostCli::result(0, running));
+
+    QVERIFY(page_->visibleItem("status-restart")->isEnabled());
+    QCOMPARE(toasts().size(), 1);
+    QTRY_COMPARE(page_->textOf("talvir-toast-message"), controlFailed);
+    QCOMPARE(page_->visibleItem("talvir-toast-icon")->property("color").value<QColor>(), QColor("#FECACA"));
+    QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns + 1);
+}
+
+void TestPanelView::successfulCommandShowsNoToastAndRerunsTheChecks() {
+    showWith(stopped);
+    const auto doctorRuns = cli_->runsOf("doctor").size();
+    cli_->scriptedFor["start"] = {ScriptedHostCli::result(0)};
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, running)};
+    QVERIFY(page_->click("status-start"));
+    QVERIFY(toasts().isEmpty());
+    QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns + 1);
+    QCOMPARE(page_->textOf("status-title"), QStringLiteral("The exam server is running"));
+}
+
+void TestPanelView::keepRunningOrDismissingRunsNothing_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Keep running") << false;
+    QTest::newRow("dismissed") << true;
+}
+
+void TestPanelView::keepRunningOrDismissingRunsNothing() {
+    QFETCH(bool, byEscape);
+    showWith(running);
+    QVERIFY(page_->click("status-more"));
+    QTRY_VERIFY(page_->visibleItem("status-stop"));
+    QVERIFY(page_->click("status-stop"));
+    QTRY_VERIFY(page_->visibleItem("stop-dialog-confirm"));
+    QCOMPARE(page_->textOf("stop-dialog-title"), QStringLiteral("Stop the exam server?"));
+    QCOMPARE(page_->textOf("stop-dialog-keep"), QStringLiteral("Keep running"));
+    if (byEscape)
+        QTest::keyClick(&page_->view(), Qt::Key_Escape);
+    else
+        QVERIFY(page_->click("stop-dialog-keep"));
+    QTRY_VERIFY(!page_->visibleItem("stop-dialog-confirm"));
+    QVERIFY(cli_->runsOf("stop").empty());
+    QVERIFY(page_->visibleItem("status-restart")->isEnabled());
+}
+
+void TestPanelView::confirmedStopStopsTheServer() {
+    showWith(running);
+    cli_->scriptedFor["stop"] = {ScriptedHostCli::result(0)};
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, stopped)};
+    QVERIFY(page_->click("status-more"));
+    QTRY_VERIFY(page_->visibleItem("status-stop"));
+    QVERIFY(page_->click("status-stop"));
+    QTRY_VERIFY(page_->visibleItem("stop-dialog-confirm"));
+    QVERIFY(page_->click("stop-dialog-confirm"));
+    QCOMPARE(cli_->runsOf("stop").size(), std::size_t(1));
+    QTRY_COMPARE(page_->textOf("status-title"), QStringLiteral("The exam server is not running"));
+    QVERIFY(page_->visibleItem("status-start"));
+}
+
+void TestPanelView::switchShowsOnlyTheStatusValue() {
+    showWith(running);
+    QQuickItem* toggle = page_->visibleItem("autostart-switch");
+    QVERIFY(!toggle->property("checked").toBool());
+    QVERIFY(page_->click("autostart-switch"));
+    auto enable = cli_->runsOf("enable").at(0);
+    QVERIFY(!toggle->property("checked").toBool());  // not until the status says so
+    QVERIFY(!toggle->isEnabled());
+    enable->reply.complete(ScriptedHostCli::result(0));
+    QVERIFY(!toggle->property("checked").toBool());
+    QString on = QString::fromUtf8(running).replace("\"autostart\": false", "\"autostart\": true");
+    cli_->runsOf("status").back()->reply.complete(ScriptedHostCli::result(0, on));
+    QVERIFY(toggle->property("checked").toBool());
+    QVERIFY(toggle->isEnabled());
+
+    QVERIFY(page_->click("autostart-switch"));
+    QCOMPARE(cli_->runsOf("disable").size(), std::size_t(1));
+}
+
+void TestPanelView::commandEndingAfterThePanelLeftShowsNothing() {
+    showWith(running);
+    QVERIFY(page_->click("status-restart"));
+    auto restart = cli_->runsOf("restart").at(0);
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(2)};
+    page_->clock().advance(5s);  // the refresh fails: the error card replaces the panel
+    QVERIFY(page_->visibleItem("host-failed"));
+    const auto doctorRuns = cli_->runsOf("doctor").size();
+
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(2)};
+    restart->reply.complete(ScriptedHostCli::result(1));
+    QVERIFY(toasts().isEmpty());
+    QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns);
+}
+
+void TestPanelView::checksSummaryAndUnfoldedList() {
+    showWith(running);
+    QCOMPARE(page_->textOf("machine-checks-summary"), QStringLiteral("1 warning"));
+    QCOMPARE(page_->visibleItem("machine-checks-summary")->property("color").value<QColor>(), QColor("#B45309"));
+    QVERIFY(!page_->visibleItem("check-row"));
+    QVERIFY(page_->click("machine-checks-row"));
+    QTRY_VERIFY(page_->visibleItem("check-row"));
+    QCOMPARE(page_->textOf("check-title"), QStringLiteral("Port 8080 is free"));
+    QCOMPARE(page_->visibleItem("check-icon")->property("name").toString(), QStringLiteral("check_circle_outline"));
+    QCOMPARE(page_->textOf("check-fix"), QStringLiteral("Turn sleep off while exams run."));
+    QCOMPARE(page_->visibleItem("machine-checks-chevron")->property("name").toString(), QStringLiteral("expand_less"));
+}
+
+void TestPanelView::unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading() {
+    showWith(running);
+    QVERIFY(page_->click("machine-checks-row"));
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    page_->clock().advance(5s);  // a new status
+    page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QTRY_VERIFY(page_->visibleItem("check-row"));
+
+    // A command re-runs the checks; the old results stay listed under "Checking…".
+    cli_->alwaysFor.erase("doctor");
+    QVERIFY(page_->click("status-restart"));
+    cli_->runsOf("restart").at(0)->reply.complete(ScriptedHostCli::result(0));
+    QCOMPARE(page_->textOf("machine-checks-summary"), QString::fromUtf8("Đang kiểm tra…"));
+    QVERIFY(page_->visibleItem("check-row"));
+    cli_->runsOf("doctor").back()->reply.complete(ScriptedHostCli::result(0, R"({"checks": []})"));
+    QCOMPARE(page_->textOf("machine-checks-summary"), QString::fromUtf8("Đủ điều kiện"));
+    QVERIFY(!page_->visibleItem("check-row"));
+}
+
+void TestPanelView::actionsFollowTheLanguage() {
+    showWith(running);
+    QCOMPARE(page_->textOf("status-restart"), QStringLiteral("Restart exam server"));
+    QCOMPARE(page_->visibleItem("status-more")->property("text").toString(), QStringLiteral("More actions"));
+    page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(page_->textOf("status-title"), QString::fromUtf8("Máy chủ thi đang chạy"));
+    QCOMPARE(page_->textOf("status-advice"), QString::fromUtf8("Đóng cửa sổ này thì máy chủ vẫn chạy."));
+    QCOMPARE(page_->textOf("status-restart"), QString::fromUtf8("Khởi động lại máy chủ thi"));
+    QCOMPARE(page_->visibleItem("status-more")->property("text").toString(), QString::fromUtf8("Thao tác khác"));
+}
+
+QTEST_MAIN(TestPanelView)
