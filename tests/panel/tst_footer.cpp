@@ -1,0 +1,135 @@
+#include "tst_footer.h"
+
+#include <QTest>
+
+#include "app/host_cli/host_cli_language.h"
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/machine_holders.h"
+#include "app/panel/footer_links.h"
+#include "support/language_overrides.h"
+
+using namespace std::chrono_literals;
+using proctyl::PathStyle;
+using testing_support::ScriptedHostCli;
+
+Q_DECLARE_METATYPE(proctyl::PathStyle)
+
+void TestFooter::init() {
+    cli_ = std::make_shared<ScriptedHostCli>();
+    cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": []})");
+    cli_->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
+    opened_ = std::make_shared<QList<QUrl>>();
+    auto opened = opened_;
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    const proctyl::OpenUrl recordingOpener = [opened](QUrl url) -> QCoro::Task<> {
+        opened->append(url);
+        co_return;
+    };
+    page_ = std::make_unique<testing_support::QmlViewFixture>(testing_support::withEnglish(
+        {proctyl::hostCliProvider.overrideWithValue(cli), proctyl::hostOpenUrlProvider.overrideWithValue(recordingOpener)}));
+}
+
+void TestFooter::cleanup() {
+    page_.reset();
+    cli_.reset();
+}
+
+void TestFooter::showWith(const QString& statusJson) {
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, statusJson);
+    QVERIFY(page_->show("ProctylHostApp.qml", {760, 1200}));
+    QVERIFY(page_->visibleItem("footer"));
+}
+
+void TestFooter::folderAddresses_data() {
+    QTest::addColumn<PathStyle>("style");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("windows") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs)" << "file:///C:/ProgramData/Exam/logs/";
+    QTest::newRow("windows, spaces and Vietnamese") << PathStyle::Windows << QString::fromUtf8(R"(D:\Phòng thi\nhật ký\)")
+        << "file:///D:/Ph%C3%B2ng%20thi/nh%E1%BA%ADt%20k%C3%BD/";
+    QTest::newRow("windows share") << PathStyle::Windows << R"(\\server\exam\logs)" << "file://server/exam/logs/";
+    QTest::newRow("posix, spaces and Vietnamese") << PathStyle::Posix << QString::fromUtf8("/srv/phòng thi/logs")
+        << "file:///srv/ph%C3%B2ng%20thi/logs/";
+    QTest::newRow("posix, trailing slash kept single") << PathStyle::Posix << "/var/log/exam/" << "file:///var/log/exam/";
+    QTest::newRow("posix, a hash and a percent") << PathStyle::Posix << "/srv/exam #2/100%" << "file:///srv/exam%20%232/100%25/";
+}
+
+void TestFooter::folderAddresses() {
+    QFETCH(PathStyle, style);
+    QFETCH(QString, folder);
+    QFETCH(QString, address);
+    const QUrl url = proctyl::folderUrl(folder, style);
+    QCOMPARE(url.toString(QUrl::FullyEncoded), address);
+    QVERIFY(url.isLocalFile());
+}
+
+void TestFooter::linksOpenTheirAddresses_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    const char* respondingNotRunning = R"({"installed": true, "running": false, "responding": true, "port": 8080})";
+    const char* notResponding = R"({"installed": true, "running": true, "responding": false, "port": 8080})";
+    QTest::newRow("guide, responding though not running") << respondingNotRunning << "footer-guide" << "http://localhost:8080/huong-dan/";
+    QTest::newRow("guide, other port") << R"({"installed": true, "running": true, "responding": true, "port": 9443})"
+                                       << "footer-guide" << "http://localhost:9443/huong-dan/";
+    QTest::newRow("guide, not responding") << notResponding << "footer-guide" << "https://proctyl.example.org/huong-dan/";
+    QTest::newRow("maker") << notResponding << "footer-maker" << "https://talvir.example.com";
+    QTest::newRow("support") << notResponding << "footer-support" << "mailto:support@talvir.example.com";
+    QTest::newRow("log folder") << QString::fromUtf8(R"({"installed": true, "logDir": "/srv/phòng thi/logs"})")
+                                << "footer-logs" << "file:///srv/ph%C3%B2ng%20thi/logs/";
+}
+
+void TestFooter::linksOpenTheirAddresses() {
+    QFETCH(QString, status);
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    showWith(status);
+    QVERIFY(page_->click(link));
+    QCOMPARE(opened_->size(), 1);
+    QCOMPARE(opened_->first().toString(QUrl::FullyEncoded), address);
+}
+
+void TestFooter::logFolderLinkOnlyWithALogFolder() {
+    showWith(R"({"installed": true, "running": true, "responding": true})");
+    QCOMPARE(page_->visibleItem("footer-links")->childItems().size() - 1, 4);  // less the Repeater
+    QVERIFY(!page_->visibleItem("footer-logs"));
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "logDir": "/var/log/exam"})");
+    page_->clock().advance(5s);
+    QVERIFY(page_->visibleItem("footer-logs"));
+    QCOMPARE(page_->textOf("footer-logs"), QStringLiteral("Open log folder"));
+    // It comes last.
+    const auto links = page_->visibleItem("footer-links")->childItems();
+    QCOMPARE(links.at(links.size() - 2)->objectName(), QStringLiteral("footer-logs"));
+}
+
+void TestFooter::languageLinkFlipsLabelAndLanguage() {
+    showWith(R"({"installed": true, "running": true, "responding": true})");
+    QCOMPARE(page_->textOf("host-language"), QString::fromUtf8("Tiếng Việt"));
+    const auto statusReads = cli_->runsOf("status").size();
+    const auto checkRuns = cli_->runsOf("doctor").size();
+    const auto updateChecks = cli_->runsOf("update").size();
+    QVERIFY(page_->click("host-language"));
+    QCOMPARE(page_->textOf("host-language"), QStringLiteral("English"));
+    QCOMPARE(page_->textOf("footer-guide"), QString::fromUtf8("Hướng dẫn sử dụng"));
+    QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("vi"));
+    QCOMPARE(cli_->runsOf("doctor").size(), checkRuns + 1);
+    QCOMPARE(cli_->runsOf("update").size(), updateChecks + (updateChecks > 0 ? 1 : 0));
+    QCOMPARE(cli_->runsOf("status").size(), statusReads);
+    QVERIFY(page_->click("host-language"));
+    QCOMPARE(page_->textOf("host-language"), QString::fromUtf8("Tiếng Việt"));
+    QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("en"));
+}
+
+void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
+    showWith(R"({"installed": true, "running": true, "responding": true, "port": 8080, "rootExists": false})");
+    QVERIFY(page_->visibleItem("host-setup-root"));
+    QCOMPARE(page_->visibleItem("host-setup-root")->property("title").toString(), QStringLiteral("No administrator yet"));
+    QVERIFY(page_->click("host-setup-root-open"));
+    QCOMPARE(*opened_, (QList<QUrl>{QUrl("http://localhost:8080/setup")}));
+
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true, "rootExists": true})");
+    page_->clock().advance(5s);
+    QVERIFY(!page_->visibleItem("host-setup-root"));
+}
+
+QTEST_MAIN(TestFooter)
