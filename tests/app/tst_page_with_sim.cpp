@@ -19,9 +19,23 @@ const QString simTool = QStringLiteral(SIM_TOOL_PATH);
 void TestPageWithSim::init() {
     root_ = std::make_unique<QTemporaryDir>();
     qputenv("TALVIR_SIM_ROOT", root_->path().toUtf8());
+    savedPath_ = qgetenv("PATH");
+    qputenv("PATH", QByteArray(STAND_IN_BIN_DIR) + ':' + savedPath_);
 }
 
-void TestPageWithSim::cleanup() { root_.reset(); }
+void TestPageWithSim::cleanup() {
+    qputenv("PATH", savedPath_);
+    root_.reset();
+}
+
+QStringList TestPageWithSim::calls() {
+    QFile file(root_->filePath("calls.jsonl"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty()) lines << QString::fromUtf8(line);
+    return lines;
+}
 
 std::unique_ptr<testing_support::QmlViewFixture> TestPageWithSim::pageFor(const QString& toolPath) {
     std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(toolPath);
@@ -85,6 +99,36 @@ void TestPageWithSim::garbageOutputGivesTheErrorCard() {
     QCOMPARE(page->textOf("host-failed-description"),
              QStringLiteral("Could not read the server status. Try again; if it keeps failing, run the "
                             "installer again."));
+}
+
+void TestPageWithSim::stopThroughTheMenuStopsTheSimulatedServer() {
+    auto page = pageFor(simTool);
+    QVERIFY(page->show("ProctylHostApp.qml"));
+    QTRY_COMPARE_WITH_TIMEOUT(page->textOf("status-title"), QStringLiteral("The exam server is running"), 10000);
+    QVERIFY(page->click("status-more"));
+    QTRY_VERIFY(page->visibleItem("status-stop"));
+    QVERIFY(page->click("status-stop"));
+    QTRY_VERIFY(page->visibleItem("stop-dialog-confirm"));
+    QVERIFY(page->click("stop-dialog-confirm"));
+    QTRY_COMPARE_WITH_TIMEOUT(page->textOf("status-title"), QStringLiteral("The exam server is not running"), 10000);
+    QVERIFY(page->visibleItem("status-start"));
+    QVERIFY(!page->visibleItem("talvir-toast"));
+}
+
+void TestPageWithSim::commandThatNeedsAdministratorRightsRunsElevated() {
+    writeScenario(R"({"restart": [{"exitCode": 77}]})");
+    auto page = pageFor(simTool);
+    QVERIFY(page->show("ProctylHostApp.qml"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-restart"), 10000);
+    QVERIFY(page->click("status-restart"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-restart")->isEnabled(), 10000);
+    QStringList restarts;
+    for (const QString& call : calls())
+        if (call.contains("\"restart\"")) restarts << call;
+    QCOMPARE(restarts.size(), 2);
+    QVERIFY(restarts[0].contains("\"elevated\":false") || restarts[0].contains("\"elevated\": false"));
+    QVERIFY(restarts[1].contains("\"elevated\":true") || restarts[1].contains("\"elevated\": true"));
+    QVERIFY(!page->visibleItem("talvir-toast"));
 }
 
 QTEST_MAIN(TestPageWithSim)

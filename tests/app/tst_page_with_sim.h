@@ -16,10 +16,14 @@ private slots:
     void missingToolGivesTheErrorCard();
     void garbageOutputGivesTheErrorCard_data();
     void garbageOutputGivesTheErrorCard();
+    void stopThroughTheMenuStopsTheSimulatedServer();
+    void commandThatNeedsAdministratorRightsRunsElevated();
 
 private:
     std::unique_ptr<testing_support::QmlViewFixture> pageFor(const QString& toolPath);
     void writeScenario(const QByteArray& json);
+    QStringList calls();
+    QByteArray savedPath_;
 
     std::unique_ptr<QTemporaryDir> root_;
 };
