@@ -84,6 +84,7 @@ TalvirCard {
                 TalvirMenu {
                     id: moreMenu
                     objectName: "status-more-menu"
+                    x: moreButton.width - width
                     y: moreButton.height
 
                     TalvirMenuItem {

@@ -1,0 +1,97 @@
+// Screenshots of views in states that take a click to reach (an open menu, a dialog, unfolded
+// checks), in both languages. Run on a real display (scripts/screenshots runs it under Xvfb):
+//   panel_screens <folder> [scene...]
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTest>
+#include <functional>
+#include <map>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "support/language_overrides.h"
+#include "support/qml_view_fixture.h"
+#include "support/scripted_host_cli.h"
+
+using testing_support::ScriptedHostCli;
+
+namespace {
+
+const char* running = R"({"installed": true, "running": true, "responding": true, "autostart": true,
+    "version": "1.4.2", "build": "317", "cliVersion": "1.4.2", "port": 8080, "rootExists": true,
+    "logDir": "/var/lib/talvir-proctyl/logs", "diskFreeBytes": 48318382080,
+    "urls": ["http://192.168.1.20:8080/", "http://10.0.0.7:8080/"]})";
+
+const char* checks(const QString& language) {
+    if (language == "vi")
+        return R"({"checks": [{"level": "ok", "title": "Cổng 8080 đang trống"},
+            {"level": "warn", "title": "Máy sẽ ngủ khi không dùng", "detail": "Sau 10 phút không dùng, máy chuyển sang chế độ ngủ và máy thi mất kết nối.",
+             "fix": "Tắt chế độ ngủ trong lúc thi."},
+            {"level": "info", "title": "Bản Windows dành cho máy cá nhân"}]})";
+    return R"({"checks": [{"level": "ok", "title": "Port 8080 is free"},
+        {"level": "warn", "title": "This machine goes to sleep when idle", "detail": "After 10 minutes without use the machine sleeps and exam machines lose their connection.",
+         "fix": "Turn sleep off while exams run."},
+        {"level": "info", "title": "A personal edition of Windows"}]})";
+}
+
+using Scene = std::function<bool(testing_support::QmlViewFixture&)>;
+
+bool waitFor(testing_support::QmlViewFixture& page, const char* name) {
+    for (int i = 0; i < 100 && !page.visibleItem(name); ++i) QTest::qWait(20);
+    return page.visibleItem(name) != nullptr;
+}
+
+const std::map<QString, Scene> scenes = {
+    {"menu", [](auto& page) { return page.click("status-more") && waitFor(page, "status-stop"); }},
+    {"stop-dialog",
+     [](auto& page) {
+         return page.click("status-more") && waitFor(page, "status-stop") && page.click("status-stop") &&
+                waitFor(page, "stop-dialog-confirm");
+     }},
+    {"checks", [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        qCritical("usage: panel_screens <folder> [scene...]");
+        return 2;
+    }
+    const QDir folder(args.first());
+    QStringList wanted = args.mid(1);
+    if (wanted.isEmpty())
+        for (const auto& scene : scenes) wanted << scene.first;
+    int failures = 0;
+    for (const QString& name : wanted) {
+        const auto scene = scenes.find(name);
+        if (scene == scenes.end()) {
+            qCritical("panel_screens: no scene %s", qPrintable(name));
+            ++failures;
+            continue;
+        }
+        for (const QString& language : {QStringLiteral("en"), QStringLiteral("vi")}) {
+            auto cli = std::make_shared<ScriptedHostCli>();
+            cli->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+            cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks(language));
+            cli->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"current": "1.4.2", "latest": "1.4.2", "available": false})");
+            std::shared_ptr<proctyl::HostCli> asCli = cli;
+            auto overrides = testing_support::languageOverrides(
+                "en", std::make_shared<testing_support::MemoryLangStore>(language));
+            overrides.push_back(proctyl::hostCliProvider.overrideWithValue(asCli));
+            testing_support::QmlViewFixture page(overrides);
+            if (!page.show("ProctylHostApp.qml", {760, 820}) || !waitFor(page, "status-card") || !scene->second(page)) {
+                qCritical("panel_screens: %s (%s) did not come up", qPrintable(name), qPrintable(language));
+                ++failures;
+                continue;
+            }
+            QTest::qWait(400);  // let popups finish opening
+            const QString file = folder.filePath(QStringLiteral("%1-%2.png").arg(name, language));
+            page.view().grabWindow().save(file);
+            qInfo("screenshots: %s", qPrintable(file));
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
