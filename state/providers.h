@@ -9,15 +9,15 @@
 
 namespace state {
 
-// A holder whose controller class N (a Notifier<T>) builds and changes a plain value.
-template <class N>
-class NotifierProvider : public ProviderBase {
+// A holder defined by its controller class N and the element type E that keeps N's state.
+template <class N, class E>
+class ControllerProvider : public ProviderBase {
 public:
     using NotifierType = N;
-    using Element = NotifierElement<N>;
+    using Element = E;
     using Factory = std::function<std::shared_ptr<N>()>;
 
-    NotifierProvider(const char* name, Factory factory, Lifetime lifetime = Lifetime::KeepAlive)
+    ControllerProvider(const char* name, Factory factory, Lifetime lifetime = Lifetime::KeepAlive)
         : ProviderBase(name, lifetime), factory_(std::move(factory)) {}
 
     Override overrideWith(Factory factory) const {
@@ -33,32 +33,14 @@ public:
 private:
     Factory factory_;
 };
+
+// A holder whose controller class N (a Notifier<T>) builds and changes a plain value.
+template <class N>
+using NotifierProvider = ControllerProvider<N, NotifierElement<N>>;
 
 // A holder whose controller class N (an AsyncNotifier<T>) builds an asynchronous value.
 template <class N>
-class AsyncNotifierProvider : public ProviderBase {
-public:
-    using NotifierType = N;
-    using Element = AsyncNotifierElement<N>;
-    using Factory = std::function<std::shared_ptr<N>()>;
-
-    AsyncNotifierProvider(const char* name, Factory factory,
-                          Lifetime lifetime = Lifetime::KeepAlive)
-        : ProviderBase(name, lifetime), factory_(std::move(factory)) {}
-
-    Override overrideWith(Factory factory) const {
-        return Override{this, [factory] { return std::shared_ptr<NotifierBase>(factory()); }};
-    }
-
-    std::shared_ptr<ElementBase> createElement(
-        ContainerCore& core, std::shared_ptr<NotifierBase> notifier) const override {
-        return std::make_shared<Element>(core, *this, std::static_pointer_cast<N>(notifier));
-    }
-    std::shared_ptr<NotifierBase> makeNotifier() const override { return factory_(); }
-
-private:
-    Factory factory_;
-};
+using AsyncNotifierProvider = ControllerProvider<N, AsyncNotifierElement<N>>;
 
 template <class T>
 class FunctionNotifier final : public Notifier<T> {
