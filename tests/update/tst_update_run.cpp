@@ -1,0 +1,3 @@
+#include "tst_update_run.h"
+#include <QTest>
+QTEST_MAIN(TestUpdateRun)

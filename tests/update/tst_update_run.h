@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QObject>
+
+class TestUpdateRun : public QObject {
+    Q_OBJECT
+};
