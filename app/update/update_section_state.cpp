@@ -63,11 +63,11 @@ void UpdateSectionState::watchSurroundings(QQuickWindow* window) {
     if (container_) rebuild();
 }
 
-QVariant UpdateSectionState::progressTextVariant() const {
+QVariant UpdateSectionState::progressText() const {
     return fields_.progressText ? QVariant(*fields_.progressText) : QVariant();
 }
 
-QVariant UpdateSectionState::installedVersionVariant() const {
+QVariant UpdateSectionState::installedVersion() const {
     return fields_.installedVersion ? QVariant(*fields_.installedVersion) : QVariant();
 }
 

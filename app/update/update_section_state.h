@@ -38,8 +38,8 @@ class UpdateSectionState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(proctyl::HostStatus status READ status WRITE setStatus NOTIFY statusChanged)
 
     Q_PROPERTY(bool updating READ updating NOTIFY changed)
-    Q_PROPERTY(QVariant progressText READ progressTextVariant NOTIFY changed)
-    Q_PROPERTY(QVariant installedVersion READ installedVersionVariant NOTIFY changed)
+    Q_PROPERTY(QVariant progressText READ progressText NOTIFY changed)
+    Q_PROPERTY(QVariant installedVersion READ installedVersion NOTIFY changed)
 
     Q_PROPERTY(QString versionLine READ versionLine NOTIFY changed)
     Q_PROPERTY(bool hasDiskLine READ hasDiskLine NOTIFY changed)
@@ -61,8 +61,8 @@ public:
     void setStatus(const HostStatus& status);
 
     bool updating() const { return fields_.updating; }
-    QVariant progressTextVariant() const;
-    QVariant installedVersionVariant() const;
+    QVariant progressText() const;
+    QVariant installedVersion() const;
     QString versionLine() const { return versionLine_; }
     bool hasDiskLine() const { return hasDiskLine_; }
     QString diskText() const { return diskText_; }
