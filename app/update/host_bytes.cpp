@@ -12,10 +12,12 @@ constexpr qint64 gibibyte = qint64(1) << 30;
 QString hostBytes(qint64 bytes, bool vietnamese) {
     if (bytes < gibibyte) {
         // std::llround rounds halves away from zero; below 2^30 the quotient is exact.
-        return QString::number(std::llround(double(bytes) / double(mebibyte))) + QStringLiteral(" MB");
+        return QString::number(std::llround(double(bytes) / double(mebibyte))) +
+               QStringLiteral(" MB");
     }
     QString figure = QString::number(double(bytes) / double(gibibyte), 'f', 1);
-    if (vietnamese) figure.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (vietnamese)
+        figure.replace(QLatin1Char('.'), QLatin1Char(','));
     return figure + QStringLiteral(" GB");
 }
 

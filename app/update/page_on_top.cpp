@@ -1,10 +1,10 @@
 #include "page_on_top.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace proctyl {
 
@@ -20,25 +20,31 @@ const QQuickItem* pageOf(const QQuickItem* item, const QQuickItem* navigator) {
 
 QQuickItem* navigatorAbove(const QQuickItem* item) {
     for (QQuickItem* up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
-        if (up->objectName() == navigatorName) return up;
+        if (up->objectName() == navigatorName)
+            return up;
     }
     return nullptr;
 }
 
 bool modalPopupOpen(QQuickWindow* window) {
-    if (!window) return false;
+    if (!window)
+        return false;
     QQuickOverlay* overlay = QQuickOverlay::overlay(window);
-    if (!overlay) return false;
+    if (!overlay)
+        return false;
     for (const QQuickPopup* popup : QQuickOverlayPrivate::get(overlay)->allPopups) {
-        if (popup->isModal() && popup->isVisible()) return true;
+        if (popup->isModal() && popup->isVisible())
+            return true;
     }
     return false;
 }
 
 bool pageOnTop(const QQuickItem* item) {
-    if (!item || !item->window() || modalPopupOpen(item->window())) return false;
+    if (!item || !item->window() || modalPopupOpen(item->window()))
+        return false;
     const QQuickItem* navigator = navigatorAbove(item);
-    if (!navigator) return true;
+    if (!navigator)
+        return true;
     const auto* current = navigator->property("currentItem").value<QQuickItem*>();
     return current && pageOf(item, navigator) == current;
 }

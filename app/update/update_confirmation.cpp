@@ -40,10 +40,13 @@ private slots:
 
 private:
     void finish(bool confirmed) {
-        if (done_) return;
+        if (done_)
+            return;
         done_ = true;
         confirmed_ = confirmed;
-        if (waiter_) QMetaObject::invokeMethod(this, [waiter = waiter_] { waiter.resume(); }, Qt::QueuedConnection);
+        if (waiter_)
+            QMetaObject::invokeMethod(
+                this, [waiter = waiter_] { waiter.resume(); }, Qt::QueuedConnection);
     }
 
     QPointer<QObject> dialog_;
@@ -70,7 +73,8 @@ UpdateDialogTexts updateDialogTexts(const HostL10n& l10n, const HostUpdateInfo& 
 QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts texts) {
     QQmlEngine* engine = near ? qmlEngine(near) : nullptr;
     QQuickWindow* window = near ? near->window() : nullptr;
-    if (!engine || !window) co_return false;
+    if (!engine || !window)
+        co_return false;
 
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Proctyl/UpdateDialog.qml")));
     const QVariantMap properties{
@@ -84,7 +88,8 @@ QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts text
     // In the engine's own context, not the section's, which goes when the section leaves.
     QObject* dialog = component.createWithInitialProperties(properties);
     if (!dialog) {
-        qWarning().noquote() << "The update confirmation could not be created:" << component.errorString();
+        qWarning().noquote() << "The update confirmation could not be created:"
+                             << component.errorString();
         co_return false;
     }
     // It lives with the window, not with the section: the section may leave the screen while the
@@ -94,7 +99,8 @@ QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts text
     auto end = std::make_unique<DialogEnd>(dialog);
     QMetaObject::invokeMethod(dialog, "open");
     const bool confirmed = co_await end->wait();
-    if (shown) shown->deleteLater();
+    if (shown)
+        shown->deleteLater();
     co_return confirmed;
 }
 

@@ -10,7 +10,8 @@ bool isUpdateEndState(const std::optional<QString>& state) {
 }
 
 std::optional<QString> progressStateOf(const std::optional<QJsonObject>& file) {
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     return json::optionalString(*file, QStringLiteral("state"));
 }
 
@@ -27,7 +28,8 @@ QCoro::Task<UpdateOutcome> pollUpdateOutcome(std::shared_ptr<HostCli> cli, QStri
             co_return outcome;
         }
         ++reads;
-        if (isUpdateEndState(outcome.lastState)) break;
+        if (isUpdateEndState(outcome.lastState))
+            break;
         co_await scheduler.sleep(updatePollEvery);
     }
     co_return outcome;

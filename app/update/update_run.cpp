@@ -22,7 +22,8 @@ namespace {
 QCoro::Task<CliResult> runUpdateCommand(std::shared_ptr<HostCli> cli) {
     const QStringList arguments{QStringLiteral("update")};
     CliResult result = co_await cli->run(arguments);
-    if (result.exitCode == 77) result = co_await cli->runElevated(arguments);
+    if (result.exitCode == 77)
+        result = co_await cli->runElevated(arguments);
     co_return result;
 }
 
@@ -31,7 +32,8 @@ QCoro::Task<CliResult> runUpdateCommand(std::shared_ptr<HostCli> cli) {
 QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     const QPointer<UpdateSectionState> self(this);
     state::Container* const container = container_;
-    if (!container) co_return;
+    if (!container)
+        co_return;
     // Everything the run needs after its first wait is taken now: the section may leave the
     // screen while the tool works, and the run then goes on without it.
     const std::shared_ptr<HostCli> cli = container->read(hostCliProvider);
@@ -44,8 +46,9 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
 
     const QString logDir = status_.logDir;
     progressTimer_ = state::ScopedTimer(
-        scheduler, scheduler.start(updateProgressInterval, updateProgressInterval,
-                                   [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); }));
+        scheduler,
+        scheduler.start(updateProgressInterval, updateProgressInterval,
+                        [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); }));
 
     std::optional<QString> failure;
     bool commandEnded = false;
@@ -66,18 +69,22 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
                                      : l10n->text("updateOutcomeUnknown");
     }
 
-    if (!self) co_return;  // the section has left the screen: its timer went with it
+    if (!self)
+        co_return;  // the section has left the screen: its timer went with it
     progressTimer_.reset();
 
     fields_.updating = false;
-    if (!failure) fields_.installedVersion = info.latest;
+    if (!failure)
+        fields_.installedVersion = info.latest;
     rebuild();
-    if (failure) talvir::ui::showTalvirToast(section(), *failure, talvir::ui::TalvirTone::Danger);
+    if (failure)
+        talvir::ui::showTalvirToast(section(), *failure, talvir::ui::TalvirTone::Danger);
     container->invalidate(hostStatusProvider);
     container->invalidate(hostUpdateProvider);
 }
 
-void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n, const QString& logDir) {
+void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n,
+                                      const QString& logDir) {
     std::optional<QJsonObject> file;
     std::optional<QString> state;
     try {
@@ -86,7 +93,8 @@ void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n, 
     } catch (const JsonTypeError&) {
         return;  // a file of an unknown shape tells nothing; the outcome poll decides about it
     }
-    if (!file) return;
+    if (!file)
+        return;
     fields_.progressText = describeUpdateState(l10n, state);
     rebuild();
 }

@@ -1,8 +1,8 @@
 #include "update_section_state.h"
 
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQuickTemplates2/private/qquickoverlay_p.h>
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
@@ -25,7 +25,8 @@ UpdateSectionState::~UpdateSectionState() = default;
 
 void UpdateSectionState::componentComplete() {
     container_ = state::containerOf(this);
-    if (!container_) return;
+    if (!container_)
+        return;
     checkWatch_ = container_->listen(hostUpdateProvider, [this] { rebuild(); });
     l10nWatch_ = container_->listen(hostL10nProvider, [this] { rebuild(); });
     if (QQuickItem* item = section()) {
@@ -35,15 +36,19 @@ void UpdateSectionState::componentComplete() {
     rebuild();
 }
 
-QQuickItem* UpdateSectionState::section() const { return qobject_cast<QQuickItem*>(parent()); }
+QQuickItem* UpdateSectionState::section() const {
+    return qobject_cast<QQuickItem*>(parent());
+}
 
 void UpdateSectionState::setStatus(const HostStatus& status) {
     const bool different = !(status == status_);
     status_ = status;
-    if (different) emit statusChanged();
+    if (different)
+        emit statusChanged();
     // Every new status is a new build of the section, also when nothing in it changed: that is
     // when a prompt held back by another page or a dialog gets its next chance.
-    if (container_) rebuild();
+    if (container_)
+        rebuild();
 }
 
 // The prompt must notice when the page it stands on comes back on top, so the navigator's page
@@ -51,7 +56,8 @@ void UpdateSectionState::setStatus(const HostStatus& status) {
 void UpdateSectionState::watchSurroundings(QQuickWindow* window) {
     for (const auto& connection : surroundings_) disconnect(connection);
     surroundings_.clear();
-    if (!window) return;
+    if (!window)
+        return;
     if (QQuickOverlay* overlay = QQuickOverlay::overlay(window)) {
         surroundings_.push_back(connect(overlay, &QQuickItem::childrenChanged, this,
                                         &UpdateSectionState::surroundingsChanged));
@@ -60,7 +66,8 @@ void UpdateSectionState::watchSurroundings(QQuickWindow* window) {
         surroundings_.push_back(
             connect(navigator, SIGNAL(currentItemChanged()), this, SLOT(surroundingsChanged())));
     }
-    if (container_) rebuild();
+    if (container_)
+        rebuild();
 }
 
 QVariant UpdateSectionState::progressText() const {
@@ -88,9 +95,11 @@ void UpdateSectionState::rebuild() {
     shown_ = check.value();
     emit changed();
 
-    if (!check.hasValue() || !check.value()->available) return;
+    if (!check.hasValue() || !check.value()->available)
+        return;
     pendingAsk_ = *check.value();
-    if (askQueued_) return;
+    if (askQueued_)
+        return;
     askQueued_ = true;
     // After the frame: once the events queued now, this build's repaint among them, are handled.
     // Bound to this object, so it is dropped when the section has left the screen.
@@ -98,16 +107,21 @@ void UpdateSectionState::rebuild() {
         this,
         [this] {
             askQueued_ = false;
-            if (auto info = std::exchange(pendingAsk_, std::nullopt)) askOnce(*info);
+            if (auto info = std::exchange(pendingAsk_, std::nullopt))
+                askOnce(*info);
         },
         Qt::QueuedConnection);
 }
 
 void UpdateSectionState::askOnce(const HostUpdateInfo& info) {
-    if (!info.available || !info.latest) return;
-    if (fields_.updating || fields_.installedVersion) return;
-    if (container_->read(hostUpdateAskedProvider) == info.latest) return;
-    if (!pageOnTop(section())) return;
+    if (!info.available || !info.latest)
+        return;
+    if (fields_.updating || fields_.installedVersion)
+        return;
+    if (container_->read(hostUpdateAskedProvider) == info.latest)
+        return;
+    if (!pageOnTop(section()))
+        return;
     // Recorded before the dialog opens: whatever the answer, this version is not asked again.
     container_->notifier(hostUpdateAskedProvider)->set(*info.latest);
     confirmAndUpdate(info);
@@ -115,24 +129,29 @@ void UpdateSectionState::askOnce(const HostUpdateInfo& info) {
 
 QCoro::Task<> UpdateSectionState::confirmAndUpdate(HostUpdateInfo info) {
     const QPointer<UpdateSectionState> self(this);
-    if (!container_) co_return;
+    if (!container_)
+        co_return;
     const auto l10n = container_->read(hostL10nProvider);
     UpdateDialogTexts texts = updateDialogTexts(*l10n, info, status_);
     const bool confirmed = co_await askUpdateConfirmation(section(), std::move(texts));
-    if (!confirmed || !self) co_return;
+    if (!confirmed || !self)
+        co_return;
     co_await update(std::move(info));
 }
 
 void UpdateSectionState::checkAgain() {
-    if (container_) container_->invalidate(hostUpdateProvider);
+    if (container_)
+        container_->invalidate(hostUpdateProvider);
 }
 
 void UpdateSectionState::updateShown() {
-    if (shown_) confirmAndUpdate(*shown_);
+    if (shown_)
+        confirmAndUpdate(*shown_);
 }
 
 void UpdateSectionState::reopenApp() {
-    if (container_) container_->read(hostCliProvider)->relaunchApp();
+    if (container_)
+        container_->read(hostCliProvider)->relaunchApp();
 }
 
 }  // namespace proctyl

@@ -12,7 +12,8 @@ namespace proctyl {
 QString describeUpdateState(const HostL10n& l10n, const std::optional<QString>& state);
 
 // The failure text for the last state that the outcome poll read; none after "done".
-std::optional<QString> describeUpdateEnd(const HostL10n& l10n, const std::optional<QString>& lastState);
+std::optional<QString> describeUpdateEnd(const HostL10n& l10n,
+                                         const std::optional<QString>& lastState);
 
 // The failure text for the result of the "update" command; none for exit code 0.
 std::optional<QString> describeUpdateFailure(const HostL10n& l10n, const CliResult& result);

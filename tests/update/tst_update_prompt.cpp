@@ -14,7 +14,8 @@ using update_testing::runningStatus;
 using update_testing::UpdatePage;
 
 namespace {
-const QString upToDate = QStringLiteral("{\"current\": \"1.4.2\", \"latest\": \"1.4.2\", \"available\": false}");
+const QString upToDate =
+    QStringLiteral("{\"current\": \"1.4.2\", \"latest\": \"1.4.2\", \"available\": false}");
 const QString noLatest = QStringLiteral("{\"current\": \"1.4.2\", \"available\": true}");
 
 // Counts the prompts that open from now on, however briefly.
@@ -24,7 +25,8 @@ public:
     // Call after each step of a test.
     void look() {
         const bool open = page_.promptOpen();
-        if (open && !wasOpen_) ++opened;
+        if (open && !wasOpen_)
+            ++opened;
         wasOpen_ = open;
     }
     int opened = 0;
@@ -51,7 +53,8 @@ void TestUpdatePrompt::opensOncePerVersionWhateverTheAnswer() {
     QVERIFY(page.show());
     QVERIFY(page.promptOpen());
     QCOMPARE(page.text("update-dialog-title"), QStringLiteral("Version 1.5.0 is available"));
-    QCOMPARE(page.fixture().container().read(proctyl::hostUpdateAskedProvider), std::optional<QString>("1.5.0"));
+    QCOMPARE(page.fixture().container().read(proctyl::hostUpdateAskedProvider),
+             std::optional<QString>("1.5.0"));
 
     if (answer == u"later") {
         QVERIFY(page.click("update-dialog-later"));
@@ -73,7 +76,8 @@ void TestUpdatePrompt::opensOncePerVersionWhateverTheAnswer() {
     page.recheck(offering("1.5.0"));
     prompts.look();
     QCOMPARE(prompts.opened, 0);
-    if (answer != u"update now") QVERIFY(page.tool().updateRuns().empty());
+    if (answer != u"update now")
+        QVERIFY(page.tool().updateRuns().empty());
 
     page.recheck(offering("1.5.1"));
     prompts.look();
@@ -138,10 +142,12 @@ void TestUpdatePrompt::versionLineOnlyWithACurrentVersion_data() {
     QTest::addColumn<QString>("check");
     QTest::addColumn<bool>("statusHasVersion");
     QTest::addColumn<QString>("versions");  // empty: no version line
-    QTest::newRow("the check's current") << offering("1.5.0") << true
-                                         << QString::fromUtf8("Current version 1.4.2 → new version 1.5.0");
-    QTest::newRow("the status's version") << "{\"latest\": \"1.5.0\", \"available\": true}" << true
-                                          << QString::fromUtf8("Current version 1.4.2 → new version 1.5.0");
+    QTest::newRow("the check's current")
+        << offering("1.5.0") << true
+        << QString::fromUtf8("Current version 1.4.2 → new version 1.5.0");
+    QTest::newRow("the status's version")
+        << "{\"latest\": \"1.5.0\", \"available\": true}" << true
+        << QString::fromUtf8("Current version 1.4.2 → new version 1.5.0");
     QTest::newRow("neither") << "{\"latest\": \"1.5.0\", \"available\": true}" << false << "";
 }
 
@@ -151,16 +157,18 @@ void TestUpdatePrompt::versionLineOnlyWithACurrentVersion() {
     QFETCH(QString, versions);
     UpdatePage page;
     QJsonObject status = runningStatus();
-    if (!statusHasVersion) status.remove("version");
+    if (!statusHasVersion)
+        status.remove("version");
     page.setStatus(status);
     page.tool().checkJson = check;
     QVERIFY(page.show());
     QVERIFY(page.promptOpen());
     QCOMPARE(page.text("update-dialog-versions"), versions);
     QCOMPARE(page.find("update-dialog-versions") != nullptr, !versions.isEmpty());
-    QCOMPARE(page.text("update-dialog-note"),
-             QStringLiteral("The exam server pauses for about a minute. Data is backed up before "
-                            "installing; if the new version fails, the server returns to the old one."));
+    QCOMPARE(
+        page.text("update-dialog-note"),
+        QStringLiteral("The exam server pauses for about a minute. Data is backed up before "
+                       "installing; if the new version fails, the server returns to the old one."));
 }
 
 void TestUpdatePrompt::keepsItsTextsAndOrdersLaterFirst() {
@@ -181,7 +189,8 @@ void TestUpdatePrompt::keepsItsTextsAndOrdersLaterFirst() {
     QCOMPARE(page.text("update-dialog-title"), QStringLiteral("Version 1.5.0 is available"));
     QCOMPARE(page.text("update-dialog-later"), QStringLiteral("Later"));
     QCOMPARE(page.text("update-dialog-confirm"), QStringLiteral("Update now"));
-    QCOMPARE(page.text("update-dialog-versions"), QString::fromUtf8("Current version 1.4.2 → new version 1.5.0"));
+    QCOMPARE(page.text("update-dialog-versions"),
+             QString::fromUtf8("Current version 1.4.2 → new version 1.5.0"));
 }
 
 void TestUpdatePrompt::confirmingAfterTheSectionLeftStartsNothing() {

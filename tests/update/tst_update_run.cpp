@@ -11,6 +11,7 @@
 
 using namespace std::chrono_literals;
 using update_testing::offering;
+using update_testing::ProgressLine;
 using update_testing::runningStatus;
 using update_testing::UpdatePage;
 
@@ -25,8 +26,8 @@ const int danger = int(talvir::ui::TalvirTone::Danger);
 const QString updating = QString::fromUtf8("Updating…");
 const QString installedNotice =
     QStringLiteral("Version 1.5.0 is installed. Reopen the app to use the new interface.");
-const QString rolledBack =
-    QStringLiteral("The new version failed, so the server returned to the old version. Data is intact.");
+const QString rolledBack = QStringLiteral(
+    "The new version failed, so the server returned to the old version. Data is intact.");
 const QString endFailed =
     QStringLiteral("The update did not run; the server stays on the old version. Try again later.");
 const QString didNotRun = QStringLiteral(
@@ -37,39 +38,25 @@ const QString outcomeUnknown = QStringLiteral(
     "Check the version shown here; if it is still the old one, open the log folder and send it to "
     "support.");
 
-// The progress texts in the order they were shown, each once.
-class ProgressLine {
-public:
-    explicit ProgressLine(proctyl::UpdateSectionState* state) {
-        record(state);
-        QObject::connect(state, &proctyl::UpdateSectionState::changed, state,
-                         [this, state] { record(state); });
-    }
-    QStringList shown;
-
-private:
-    void record(proctyl::UpdateSectionState* state) {
-        if (state->block() != proctyl::UpdateSectionState::Block::Updating) return;
-        if (shown.isEmpty() || shown.last() != state->blockText()) shown << state->blockText();
-    }
-};
-
 // Shows the page offering 1.5.0 and answers its prompt with "Update now".
 bool startUpdate(UpdatePage& page) {
     page.tool().checkJson = offering("1.5.0");
-    if (!page.show() || !page.promptOpen()) return false;
+    if (!page.show() || !page.promptOpen())
+        return false;
     return page.click("update-dialog-confirm") && !page.tool().updateRuns().empty();
 }
 
 std::size_t statusRunsAt(UpdatePage& page, long long ms) {
     std::size_t count = 0;
-    for (const auto& run : page.tool().runsWith({"status", "--json"})) count += run->startedAtMs == ms;
+    for (const auto& run : page.tool().runsWith({"status", "--json"}))
+        count += run->startedAtMs == ms;
     return count;
 }
 
 std::size_t checkRunsAt(UpdatePage& page, long long ms) {
     std::size_t count = 0;
-    for (const auto& run : page.tool().runsWith({"update", "--check", "--json"})) count += run->startedAtMs == ms;
+    for (const auto& run : page.tool().runsWith({"update", "--check", "--json"}))
+        count += run->startedAtMs == ms;
     return count;
 }
 
@@ -77,7 +64,8 @@ std::size_t checkRunsAt(UpdatePage& page, long long ms) {
 QList<QStringList> otherCommands(UpdatePage& page) {
     QList<QStringList> commands;
     for (const auto& run : page.tool().runs) {
-        if (run->arguments.first() == u"status" || run->arguments.contains("--check")) continue;
+        if (run->arguments.first() == u"status" || run->arguments.contains("--check"))
+            continue;
         commands << run->arguments;
     }
     return commands;
@@ -175,25 +163,32 @@ void TestUpdateRun::failedCommandEndsWithoutAPoll_data() {
     // one whose output is not UTF-8.
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("toast");
-    const QString examOpen = QStringLiteral("An exam is open. Updates can only run when no exam is open.");
+    const QString examOpen =
+        QStringLiteral("An exam is open. Updates can only run when no exam is open.");
     const QString didNotStart = QStringLiteral(
-        "The update did not run: the server's update tool could not be started. The server stays on "
+        "The update did not run: the server's update tool could not be started. The server stays "
+        "on "
         "the old version. If this keeps happening, run the installer again.");
     QTest::newRow("exam open") << "en" << QStringList{"75:"} << examOpen;
-    QTest::newRow("exam open, vi") << "vi" << QStringList{"75:"}
-                                   << QString::fromUtf8("Đang có ca thi mở. Chỉ cập nhật được khi không còn ca thi nào.");
-    QTest::newRow("returned to the old version") << "en" << QStringList{"1:Returned to version 1.4.2."}
-                                                 << rolledBack;
-    QTest::newRow("quay về") << "en" << QStringList{QString::fromUtf8("1:Đã quay về bản 1.4.2.")} << rolledBack;
-    QTest::newRow("plain failure") << "en" << QStringList{"1:update: the download failed"} << didNotRun;
+    QTest::newRow("exam open, vi")
+        << "vi" << QStringList{"75:"}
+        << QString::fromUtf8("Đang có ca thi mở. Chỉ cập nhật được khi không còn ca thi nào.");
+    QTest::newRow("returned to the old version")
+        << "en" << QStringList{"1:Returned to version 1.4.2."} << rolledBack;
+    QTest::newRow("quay về") << "en" << QStringList{QString::fromUtf8("1:Đã quay về bản 1.4.2.")}
+                             << rolledBack;
+    QTest::newRow("plain failure")
+        << "en" << QStringList{"1:update: the download failed"} << didNotRun;
     QTest::newRow("password prompt refused")
         << "en" << QStringList{"77:", "1:The operation was canceled by the user."} << didNotRun;
     QTest::newRow("the tool cannot start") << "en" << QStringList{"cannot start"} << didNotStart;
     QTest::newRow("the tool cannot start, vi")
         << "vi" << QStringList{"cannot start"}
-        << QString::fromUtf8("Chưa cập nhật được: không chạy được công cụ cập nhật của máy chủ. Máy chủ vẫn "
-                             "giữ nguyên bản cũ. Nếu lỗi này lặp lại, hãy chạy lại bộ cài.");
-    QTest::newRow("the elevated run cannot start") << "en" << QStringList{"77:", "cannot start"} << didNotStart;
+        << QString::fromUtf8(
+               "Chưa cập nhật được: không chạy được công cụ cập nhật của máy chủ. Máy chủ vẫn "
+               "giữ nguyên bản cũ. Nếu lỗi này lặp lại, hãy chạy lại bộ cài.");
+    QTest::newRow("the elevated run cannot start")
+        << "en" << QStringList{"77:", "cannot start"} << didNotStart;
     QTest::newRow("output that is not UTF-8") << "en" << QStringList{"not UTF-8"} << outcomeUnknown;
 }
 
@@ -204,9 +199,11 @@ void TestUpdateRun::failedCommandEndsWithoutAPoll() {
     UpdatePage page(language);
     for (const QString& answer : answers) {
         if (answer == u"cannot start")
-            page.tool().updateAnswers.push_back(std::make_exception_ptr(proctyl::CliStartError("no such file")));
+            page.tool().updateAnswers.push_back(
+                std::make_exception_ptr(proctyl::CliStartError("no such file")));
         else if (answer == u"not UTF-8")
-            page.tool().updateAnswers.push_back(std::make_exception_ptr(proctyl::CliOutputEncodingError("bytes")));
+            page.tool().updateAnswers.push_back(
+                std::make_exception_ptr(proctyl::CliOutputEncodingError("bytes")));
         else
             page.tool().updateAnswers.push_back(
                 proctyl::CliResult{answer.section(':', 0, 0).toInt(), {}, answer.section(':', 1)});
@@ -221,7 +218,8 @@ void TestUpdateRun::failedCommandEndsWithoutAPoll() {
     QVERIFY(page.tool().fileReadsMs.empty());
     QCOMPARE(page.tool().updateRuns().size(), std::size_t(answers.size()));
     QCOMPARE(otherCommands(page).size(), answers.size());
-    if (language == u"en") verifyFailedEnd(page, 1000);
+    if (language == u"en")
+        verifyFailedEnd(page, 1000);
     QVERIFY(!page.promptOpen());  // 1.5.0 was asked about already
 }
 
@@ -230,15 +228,18 @@ void TestUpdateRun::pollEndsAtItsFirstRead_data() {
     QTest::addColumn<QJsonObject>("file");
     QTest::addColumn<bool>("notAnObject");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("rolledBack") << "en" << QJsonObject{{"state", "rolledBack"}} << false << rolledBack;
+    QTest::newRow("rolledBack") << "en" << QJsonObject{{"state", "rolledBack"}} << false
+                                << rolledBack;
     QTest::newRow("failed") << "en" << QJsonObject{{"state", "failed"}} << false << endFailed;
     QTest::newRow("not an object") << "en" << QJsonObject{} << true << outcomeUnknown;
     QTest::newRow("not an object, vi")
         << "vi" << QJsonObject{} << true
-        << QString::fromUtf8("Chưa rõ bản cập nhật đã cài được hay chưa: không đọc được báo cáo của công cụ cập "
-                             "nhật. Hãy xem phiên bản hiển thị ở đây; nếu vẫn là bản cũ, mở thư mục nhật ký "
-                             "và gửi cho bộ phận hỗ trợ.");
-    QTest::newRow("a state that is not a text") << "en" << QJsonObject{{"state", 3}} << false << outcomeUnknown;
+        << QString::fromUtf8(
+               "Chưa rõ bản cập nhật đã cài được hay chưa: không đọc được báo cáo của công cụ cập "
+               "nhật. Hãy xem phiên bản hiển thị ở đây; nếu vẫn là bản cũ, mở thư mục nhật ký "
+               "và gửi cho bộ phận hỗ trợ.");
+    QTest::newRow("a state that is not a text")
+        << "en" << QJsonObject{{"state", 3}} << false << outcomeUnknown;
     QTest::newRow("a state that is an object")
         << "en" << QJsonObject{{"state", QJsonObject{{"name", "done"}}}} << false << outcomeUnknown;
 }
@@ -252,13 +253,15 @@ void TestUpdateRun::pollEndsAtItsFirstRead() {
     QVERIFY(startUpdate(page));
     page.advance(1s);
     page.tool().progressFile = file;
-    if (notAnObject) page.tool().fileShape = update_testing::UpdateTool::FileShape::NotAnObject;
+    if (notAnObject)
+        page.tool().fileShape = update_testing::UpdateTool::FileShape::NotAnObject;
     page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
     page.settle();
 
     QCOMPARE(page.toasts, (QList<QPair<QString, int>>{{toast, danger}}));
     QCOMPARE(page.tool().fileReadsMs, std::vector<long long>{1000});
-    if (language == u"en") verifyFailedEnd(page, 1000);
+    if (language == u"en")
+        verifyFailedEnd(page, 1000);
     QCOMPARE(otherCommands(page), (QList<QStringList>{{"update"}}));
     page.advance(10s);
     QCOMPARE(page.tool().fileReadsMs.size(), std::size_t(1));
@@ -268,8 +271,8 @@ void TestUpdateRun::pollGivesUpAfter300Reads_data() {
     QTest::addColumn<QVariant>("state");  // invalid: the file is never written
     QTest::addColumn<QStringList>("progress");
     QTest::newRow("never written") << QVariant() << QStringList{updating};
-    QTest::newRow("stuck at installing") << QVariant("installing")
-                                         << QStringList{updating, QString::fromUtf8("Installing…")};
+    QTest::newRow("stuck at installing")
+        << QVariant("installing") << QStringList{updating, QString::fromUtf8("Installing…")};
 }
 
 void TestUpdateRun::pollGivesUpAfter300Reads() {
@@ -278,7 +281,8 @@ void TestUpdateRun::pollGivesUpAfter300Reads() {
     UpdatePage page;
     QVERIFY(startUpdate(page));
     ProgressLine line(page.state());
-    if (state.isValid()) page.tool().setProgress(state.toString());
+    if (state.isValid())
+        page.tool().setProgress(state.toString());
     // The command ends between two ticks, so the poll's reads fall on odd seconds.
     page.advance(1s);
     page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
@@ -294,12 +298,14 @@ void TestUpdateRun::pollGivesUpAfter300Reads() {
 
     std::vector<long long> pollReads;
     for (long long ms : page.tool().fileReadsMs)
-        if (ms % 2000 == 1000) pollReads.push_back(ms);
+        if (ms % 2000 == 1000)
+            pollReads.push_back(ms);
     QCOMPARE(pollReads.size(), std::size_t(300));
     QCOMPARE(pollReads.front(), 1000);
     QCOMPARE(pollReads.back(), 599000);
-    QVERIFY(std::adjacent_find(pollReads.begin(), pollReads.end(),
-                               [](long long a, long long b) { return b - a != 2000; }) == pollReads.end());
+    QVERIFY(std::adjacent_find(pollReads.begin(), pollReads.end(), [](long long a, long long b) {
+                return b - a != 2000;
+            }) == pollReads.end());
     verifyFailedEnd(page, 601000);
 }
 
@@ -322,7 +328,8 @@ void TestUpdateRun::unknownStateWordIsNotAnEnd() {
     QVERIFY(page.toasts.isEmpty());
     std::vector<long long> pollReads;
     for (long long ms : page.tool().fileReadsMs)
-        if (ms % 2000 == 1000) pollReads.push_back(ms);
+        if (ms % 2000 == 1000)
+            pollReads.push_back(ms);
     QCOMPARE(pollReads, (std::vector<long long>{3000, 5000, 7000, 9000}));
 }
 

@@ -14,9 +14,12 @@ using update_testing::runningStatus;
 using update_testing::UpdatePage;
 
 namespace {
-const QString upToDate = QStringLiteral("{\"current\": \"1.4.2\", \"latest\": \"1.4.2\", \"available\": false}");
+const QString upToDate =
+    QStringLiteral("{\"current\": \"1.4.2\", \"latest\": \"1.4.2\", \"available\": false}");
 
-QColor colorOf(QQuickItem* item) { return item->property("color").value<QColor>(); }
+QColor colorOf(QQuickItem* item) {
+    return item->property("color").value<QColor>();
+}
 }  // namespace
 
 void TestUpdateSection::diskLine_data() {
@@ -26,16 +29,21 @@ void TestUpdateSection::diskLine_data() {
     QTest::addColumn<int>("tone");  // -1: the style's own colour
     const int danger = int(TalvirTone::Danger);
     const int warning = int(TalvirTone::Warning);
-    const QString lowEn = QString::fromUtf8(" — running low. Delete old backups or free up disk space.");
-    const QString lowVi = QString::fromUtf8(" — sắp đầy. Xoá bớt bản sao lưu cũ hoặc giải phóng ổ đĩa.");
+    const QString lowEn =
+        QString::fromUtf8(" — running low. Delete old backups or free up disk space.");
+    const QString lowVi =
+        QString::fromUtf8(" — sắp đầy. Xoá bớt bản sao lưu cũ hoặc giải phóng ổ đĩa.");
     const QString freeVi = QString::fromUtf8("Đĩa trống: ");
     QTest::newRow("512 MB") << "en" << qint64(536870912) << "Free disk: 512 MB" + lowEn << danger;
     QTest::newRow("512 MB, vi") << "vi" << qint64(536870912) << freeVi + "512 MB" + lowVi << danger;
-    QTest::newRow("a byte under 2^30") << "en" << qint64(1073741823) << "Free disk: 1024 MB" + lowEn << danger;
+    QTest::newRow("a byte under 2^30")
+        << "en" << qint64(1073741823) << "Free disk: 1024 MB" + lowEn << danger;
     QTest::newRow("2^30") << "en" << qint64(1073741824) << "Free disk: 1.0 GB" + lowEn << warning;
     QTest::newRow("2^30, vi") << "vi" << qint64(1073741824) << freeVi + "1,0 GB" + lowVi << warning;
-    QTest::newRow("a byte under 5 GB") << "en" << qint64(5368709119) << "Free disk: 5.0 GB" + lowEn << warning;
-    QTest::newRow("a byte under 5 GB, vi") << "vi" << qint64(5368709119) << freeVi + "5,0 GB" + lowVi << warning;
+    QTest::newRow("a byte under 5 GB")
+        << "en" << qint64(5368709119) << "Free disk: 5.0 GB" + lowEn << warning;
+    QTest::newRow("a byte under 5 GB, vi")
+        << "vi" << qint64(5368709119) << freeVi + "5,0 GB" + lowVi << warning;
     QTest::newRow("5 GB") << "en" << qint64(5368709120) << "Free disk: 5.0 GB" << -1;
     QTest::newRow("5 GB, vi") << "vi" << qint64(5368709120) << freeVi + "5,0 GB" << -1;
     QTest::newRow("ten billion") << "en" << qint64(10000000000) << "Free disk: 9.3 GB" << -1;
@@ -61,7 +69,8 @@ void TestUpdateSection::diskLine() {
     const QColor expected =
         tone < 0 ? own : talvir::ui::TalvirPalette::of(line).tone(TalvirTone(tone)).foreground();
     QCOMPARE(colorOf(line), expected);
-    if (tone >= 0) QVERIFY(expected != own);
+    if (tone >= 0)
+        QVERIFY(expected != own);
     QCOMPARE(line->property("font").value<QFont>(),
              talvir::ui::TalvirTheme::of(line).type.bodyMedium.font());
 }
@@ -80,10 +89,11 @@ void TestUpdateSection::versionLine_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QJsonObject>("fields");
     QTest::addColumn<QString>("line");
-    QTest::newRow("version and build") << "en" << QJsonObject{{"version", "1.4.2"}, {"build", "317"}}
-                                       << "Version 1.4.2 (317)";
+    QTest::newRow("version and build")
+        << "en" << QJsonObject{{"version", "1.4.2"}, {"build", "317"}} << "Version 1.4.2 (317)";
     QTest::newRow("no build") << "en" << QJsonObject{{"version", "1.4.2"}} << "Version 1.4.2";
-    QTest::newRow("the tool's version") << "en" << QJsonObject{{"cliVersion", "2.0.1"}} << "Version 2.0.1";
+    QTest::newRow("the tool's version")
+        << "en" << QJsonObject{{"cliVersion", "2.0.1"}} << "Version 2.0.1";
     QTest::newRow("Vietnamese") << "vi" << QJsonObject{{"version", "1.4.2"}, {"build", "317"}}
                                 << QString::fromUtf8("Phiên bản 1.4.2 (317)");
 }
@@ -99,7 +109,8 @@ void TestUpdateSection::versionLine() {
     QVERIFY(page.show());
     QCOMPARE(page.text("update-version"), line);
     QQuickItem* item = page.find("update-version");
-    QCOMPARE(item->property("font").value<QFont>(), talvir::ui::TalvirTheme::of(item).type.bodyMedium.font());
+    QCOMPARE(item->property("font").value<QFont>(),
+             talvir::ui::TalvirTheme::of(item).type.bodyMedium.font());
 }
 
 void TestUpdateSection::checkResult_data() {
@@ -107,17 +118,25 @@ void TestUpdateSection::checkResult_data() {
     QTest::addColumn<QString>("checkOutput");
     QTest::addColumn<QString>("status");
     QTest::newRow("up to date") << "en" << upToDate << "You are on the latest version.";
-    QTest::newRow("up to date, vi") << "vi" << upToDate << QString::fromUtf8("Đang dùng bản mới nhất.");
+    QTest::newRow("up to date, vi")
+        << "vi" << upToDate << QString::fromUtf8("Đang dùng bản mới nhất.");
     QTest::newRow("the tool's message") << "en"
                                         << "{\"available\": false, \"error\": \"No network\"}"
                                         << "Could not check for a new version: No network";
-    QTest::newRow("not JSON") << "en" << "Service unavailable"
-                              << "Could not check for a new version: Could not check for a new version.";
-    QTest::newRow("not JSON, vi") << "vi" << "Service unavailable"
-                                  << QString::fromUtf8("Chưa kiểm tra được bản mới: Chưa kiểm tra được bản mới.");
+    QTest::newRow("not JSON")
+        << "en"
+        << "Service unavailable"
+        << "Could not check for a new version: Could not check for a new version.";
+    QTest::newRow("not JSON, vi") << "vi"
+                                  << "Service unavailable"
+                                  << QString::fromUtf8(
+                                         "Chưa kiểm tra được bản mới: Chưa kiểm tra được bản mới.");
     // The holder fails without any value.
-    QTest::newRow("not an object") << "en" << "[1]" << "You are on the latest version.";
-    QTest::newRow("a key of the wrong type") << "en" << "{\"available\": \"yes\"}"
+    QTest::newRow("not an object") << "en"
+                                   << "[1]"
+                                   << "You are on the latest version.";
+    QTest::newRow("a key of the wrong type") << "en"
+                                             << "{\"available\": \"yes\"}"
                                              << "You are on the latest version.";
 }
 
@@ -132,8 +151,9 @@ void TestUpdateSection::checkResult() {
     QQuickItem* button = page.find("update-check");
     QVERIFY(button);
     QVERIFY(button->isEnabled());
-    QCOMPARE(button->property("text").toString(),
-             language == u"vi" ? QString::fromUtf8("Kiểm tra bản mới") : QStringLiteral("Check for a new version"));
+    QCOMPARE(button->property("text").toString(), language == u"vi"
+                                                      ? QString::fromUtf8("Kiểm tra bản mới")
+                                                      : QStringLiteral("Check for a new version"));
     QCOMPARE(button->property("iconName").toString(), QStringLiteral("refresh"));
     QVERIFY(!page.find("update-available-block"));
     QVERIFY(!page.promptOpen());
@@ -155,9 +175,13 @@ void TestUpdateSection::checkButtonIsDisabledWhileTheCheckRuns() {
     QVERIFY(!page.find("update-check")->isEnabled());
     QVERIFY(!page.click("update-check") || page.tool().checkRuns() == 2);
 
-    page.tool().runsWith({"update", "--check", "--json"}).back()->reply.complete(
-        {0, QStringLiteral("{\"available\": false, \"error\": \"No network\"}"), {}});
-    QCOMPARE(page.text("update-check-status"), QStringLiteral("Could not check for a new version: No network"));
+    page.tool()
+        .runsWith({"update", "--check", "--json"})
+        .back()
+        ->reply.complete(
+            {0, QStringLiteral("{\"available\": false, \"error\": \"No network\"}"), {}});
+    QCOMPARE(page.text("update-check-status"),
+             QStringLiteral("Could not check for a new version: No network"));
     QVERIFY(page.find("update-check")->isEnabled());
 }
 

@@ -11,8 +11,8 @@
 using proctyl::lookupHostL10n;
 
 namespace {
-const QString rolledBackEn =
-    QStringLiteral("The new version failed, so the server returned to the old version. Data is intact.");
+const QString rolledBackEn = QStringLiteral(
+    "The new version failed, so the server returned to the old version. Data is intact.");
 const QString rolledBackVi =
     QString::fromUtf8("Bản mới gặp lỗi nên máy chủ đã tự quay về bản cũ, dữ liệu giữ nguyên.");
 const QString didNotRunEn = QStringLiteral(
@@ -28,17 +28,28 @@ void TestUpdateTexts::hostBytes_data() {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("vietnamese");
-    QTest::newRow("nothing") << qint64(0) << "0 MB" << "0 MB";
-    QTest::newRow("half a MB rounds up") << qint64(524288) << "1 MB" << "1 MB";
-    QTest::newRow("just under half a MB") << qint64(524287) << "0 MB" << "0 MB";
-    QTest::newRow("1.5 MB rounds away from zero") << qint64(1572864) << "2 MB" << "2 MB";
-    QTest::newRow("512 MB") << qint64(536870912) << "512 MB" << "512 MB";
-    QTest::newRow("one byte under 2^30") << qint64(1073741823) << "1024 MB" << "1024 MB";
-    QTest::newRow("2^30") << qint64(1073741824) << "1.0 GB" << "1,0 GB";
-    QTest::newRow("one byte under 5 GB") << qint64(5368709119) << "5.0 GB" << "5,0 GB";
-    QTest::newRow("5 GB") << qint64(5368709120) << "5.0 GB" << "5,0 GB";
-    QTest::newRow("ten billion") << qint64(10000000000) << "9.3 GB" << "9,3 GB";
-    QTest::newRow("no thousands separator") << qint64(2199023255552) << "2048.0 GB" << "2048,0 GB";
+    QTest::newRow("nothing") << qint64(0) << "0 MB"
+                             << "0 MB";
+    QTest::newRow("half a MB rounds up") << qint64(524288) << "1 MB"
+                                         << "1 MB";
+    QTest::newRow("just under half a MB") << qint64(524287) << "0 MB"
+                                          << "0 MB";
+    QTest::newRow("1.5 MB rounds away from zero") << qint64(1572864) << "2 MB"
+                                                  << "2 MB";
+    QTest::newRow("512 MB") << qint64(536870912) << "512 MB"
+                            << "512 MB";
+    QTest::newRow("one byte under 2^30") << qint64(1073741823) << "1024 MB"
+                                         << "1024 MB";
+    QTest::newRow("2^30") << qint64(1073741824) << "1.0 GB"
+                          << "1,0 GB";
+    QTest::newRow("one byte under 5 GB") << qint64(5368709119) << "5.0 GB"
+                                         << "5,0 GB";
+    QTest::newRow("5 GB") << qint64(5368709120) << "5.0 GB"
+                          << "5,0 GB";
+    QTest::newRow("ten billion") << qint64(10000000000) << "9.3 GB"
+                                 << "9,3 GB";
+    QTest::newRow("no thousands separator") << qint64(2199023255552) << "2048.0 GB"
+                                            << "2048,0 GB";
 }
 
 void TestUpdateTexts::hostBytes() {
@@ -54,16 +65,19 @@ void TestUpdateTexts::failureOfTheCommand_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrText");
     QTest::addColumn<QString>("failure");  // empty: none
-    QTest::newRow("0, even with the rollback wording") << "en" << 0 << "Returned to 1.4.2" << "";
+    QTest::newRow("0, even with the rollback wording") << "en" << 0 << "Returned to 1.4.2"
+                                                       << "";
     QTest::newRow("75 wins over the rollback wording")
         << "en" << 75 << "Returned to 1.4.2"
         << "An exam is open. Updates can only run when no exam is open.";
-    QTest::newRow("75 in Vietnamese") << "vi" << 75 << ""
-                                      << QString::fromUtf8("Đang có ca thi mở. Chỉ cập nhật được khi không còn ca thi nào.");
+    QTest::newRow("75 in Vietnamese")
+        << "vi" << 75 << ""
+        << QString::fromUtf8("Đang có ca thi mở. Chỉ cập nhật được khi không còn ca thi nào.");
     QTest::newRow("English wording") << "en" << 1 << "Returned to version 1.4.2." << rolledBackEn;
     QTest::newRow("Vietnamese wording, English catalogue")
         << "en" << 1 << QString::fromUtf8("Đã quay về bản 1.4.2.") << rolledBackEn;
-    QTest::newRow("English wording, Vietnamese catalogue") << "vi" << 3 << "Returned to 1.4.2" << rolledBackVi;
+    QTest::newRow("English wording, Vietnamese catalogue")
+        << "vi" << 3 << "Returned to 1.4.2" << rolledBackVi;
     QTest::newRow("letter case counts") << "en" << 1 << "returned to 1.4.2" << didNotRunEn;
     QTest::newRow("refused password prompt")
         << "en" << 1 << "The operation was canceled by the user." << didNotRunEn;
@@ -101,14 +115,16 @@ void TestUpdateTexts::endOfThePoll() {
     QFETCH(QString, failure);
     const std::optional<QString> state =
         lastState.isValid() ? std::optional<QString>(lastState.toString()) : std::nullopt;
-    QCOMPARE(proctyl::describeUpdateEnd(*lookupHostL10n(language), state).value_or(QString()), failure);
+    QCOMPARE(proctyl::describeUpdateEnd(*lookupHostL10n(language), state).value_or(QString()),
+             failure);
 }
 
 void TestUpdateTexts::progressLine_data() {
     QTest::addColumn<QVariant>("state");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("vietnamese");
-    QTest::newRow("downloading") << QVariant("downloading") << QString::fromUtf8("Downloading the new version…")
+    QTest::newRow("downloading") << QVariant("downloading")
+                                 << QString::fromUtf8("Downloading the new version…")
                                  << QString::fromUtf8("Đang tải bản mới…");
     QTest::newRow("stopping") << QVariant("stopping")
                               << QString::fromUtf8("Stopping the server and backing up data…")
@@ -122,7 +138,8 @@ void TestUpdateTexts::progressLine_data() {
                                   << QString::fromUtf8("Đang cập nhật…");
     QTest::newRow("another case") << QVariant("Installing") << QString::fromUtf8("Updating…")
                                   << QString::fromUtf8("Đang cập nhật…");
-    QTest::newRow("none") << QVariant() << QString::fromUtf8("Updating…") << QString::fromUtf8("Đang cập nhật…");
+    QTest::newRow("none") << QVariant() << QString::fromUtf8("Updating…")
+                          << QString::fromUtf8("Đang cập nhật…");
 }
 
 void TestUpdateTexts::progressLine() {
@@ -143,8 +160,9 @@ void TestUpdateTexts::stateOfAProgressFile() {
     QCOMPARE(progressStateOf(QJsonObject{{"state", "installing"}, {"to", "1.5.0"}}),
              std::optional<QString>("installing"));
     QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError, progressStateOf(QJsonObject{{"state", 3}}));
-    QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError,
-                             progressStateOf(QJsonObject{{"state", QJsonObject{{"name", "done"}}}}));
+    QVERIFY_THROWS_EXCEPTION(
+        proctyl::JsonTypeError,
+        progressStateOf(QJsonObject{{"state", QJsonObject{{"name", "done"}}}}));
 }
 
 void TestUpdateTexts::dialogTexts_data() {
@@ -154,14 +172,17 @@ void TestUpdateTexts::dialogTexts_data() {
     QTest::addColumn<QVariant>("statusVersion");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("versions");
-    QTest::newRow("from the check") << "en" << QVariant("1.4.1") << QVariant("1.5.0") << QVariant("1.4.2")
-                                    << "Version 1.5.0 is available"
-                                    << QString::fromUtf8("Current version 1.4.1 → new version 1.5.0");
-    QTest::newRow("from the status") << "en" << QVariant() << QVariant("1.5.0") << QVariant("1.4.2")
-                                     << "Version 1.5.0 is available"
-                                     << QString::fromUtf8("Current version 1.4.2 → new version 1.5.0");
+    QTest::newRow("from the check")
+        << "en" << QVariant("1.4.1") << QVariant("1.5.0") << QVariant("1.4.2")
+        << "Version 1.5.0 is available"
+        << QString::fromUtf8("Current version 1.4.1 → new version 1.5.0");
+    QTest::newRow("from the status")
+        << "en" << QVariant() << QVariant("1.5.0") << QVariant("1.4.2")
+        << "Version 1.5.0 is available"
+        << QString::fromUtf8("Current version 1.4.2 → new version 1.5.0");
     QTest::newRow("not known") << "en" << QVariant() << QVariant("1.5.0") << QVariant()
-                               << "Version 1.5.0 is available" << "";
+                               << "Version 1.5.0 is available"
+                               << "";
     QTest::newRow("no latest") << "en" << QVariant("1.4.2") << QVariant() << QVariant()
                                << "Version  is available"
                                << QString::fromUtf8("Current version 1.4.2 → new version ");
@@ -190,7 +211,8 @@ void TestUpdateTexts::dialogTexts() {
     const auto texts = proctyl::updateDialogTexts(*lookupHostL10n(language), info, status);
     QCOMPARE(texts.title, title);
     QCOMPARE(texts.versions, versions);
-    QCOMPARE(texts.later, language == u"vi" ? QString::fromUtf8("Để sau") : QStringLiteral("Later"));
+    QCOMPARE(texts.later,
+             language == u"vi" ? QString::fromUtf8("Để sau") : QStringLiteral("Later"));
     QCOMPARE(texts.updateNow,
              language == u"vi" ? QString::fromUtf8("Cập nhật ngay") : QStringLiteral("Update now"));
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
@@ -17,26 +18,59 @@ namespace {
 
 bool shownOnScreen(const QQuickItem* item) {
     for (const QQuickItem* it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() <= 0) return false;
+        if (!it->isVisible() || it->opacity() <= 0)
+            return false;
     }
     return true;
 }
 
-QQuickItem* findShown(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name && shownOnScreen(item)) return item;
+QQuickItem* findBelow(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name && shownOnScreen(item))
+        return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) return found;
+        if (QQuickItem* found = findBelow(child, name))
+            return found;
     }
     return nullptr;
 }
 
 }  // namespace
 
+QQuickItem* findShown(QQuickWindow& window, const QString& objectName) {
+    return findBelow(window.contentItem(), objectName);
+}
+
+bool clickShown(QQuickWindow& window, const QString& objectName) {
+    QQuickItem* item = findShown(window, objectName);
+    if (!item)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    return true;
+}
+
+ProgressLine::ProgressLine(proctyl::UpdateSectionState* state) {
+    record(state);
+    QObject::connect(state, &proctyl::UpdateSectionState::changed, state,
+                     [this, state] { record(state); });
+}
+
+void ProgressLine::record(proctyl::UpdateSectionState* state) {
+    if (state->block() != proctyl::UpdateSectionState::Block::Updating)
+        return;
+    if (shown.isEmpty() || shown.last() != state->blockText())
+        shown << state->blockText();
+}
+
 QJsonObject runningStatus() {
-    return QJsonObject{{"installed", true},     {"running", true},
-                       {"responding", true},    {"autostart", true},
-                       {"version", "1.4.2"},    {"cliVersion", "1.4.2"},
-                       {"build", "317"},        {"logDir", "/srv/exam/logs"},
+    return QJsonObject{{"installed", true},
+                       {"running", true},
+                       {"responding", true},
+                       {"autostart", true},
+                       {"version", "1.4.2"},
+                       {"cliVersion", "1.4.2"},
+                       {"build", "317"},
+                       {"logDir", "/srv/exam/logs"},
                        {"diskFreeBytes", 10000000000.0}};
 }
 
@@ -50,7 +84,8 @@ UpdatePage::UpdatePage(const QString& language) {
     tool_ = std::make_shared<UpdateTool>();
     std::shared_ptr<proctyl::HostCli> cli = tool_;
     std::vector<state::Override> overrides{proctyl::hostCliProvider.overrideWithValue(cli)};
-    for (auto& override : testing_support::languageOverrides(language)) overrides.push_back(std::move(override));
+    for (auto& override : testing_support::languageOverrides(language))
+        overrides.push_back(std::move(override));
     fixture_ = std::make_unique<testing_support::QmlViewFixture>(std::move(overrides));
     tool_->clock = &fixture_->clock();
     setStatus(runningStatus());
@@ -59,11 +94,15 @@ UpdatePage::UpdatePage(const QString& language) {
 UpdatePage::~UpdatePage() = default;
 
 bool UpdatePage::show() {
-    if (!fixture_->show(QStringLiteral("UpdateDemoPage.qml"), {760, 640})) return false;
+    if (!fixture_->show(QStringLiteral("UpdateDemoPage.qml"), {760, 640}))
+        return false;
     auto* host = root()->findChild<talvir::ui::TalvirToastHostBase*>();
-    if (!host) return false;
+    if (!host)
+        return false;
     QObject::connect(host, &talvir::ui::TalvirToastHostBase::toastShown,
-                     [this](const QString& message, int tone) { toasts.append({message, tone}); });
+                     [this](const QString& message, int tone) {
+                         toasts.append({message, tone});
+                     });
     settle();
     return true;
 }
@@ -84,7 +123,7 @@ proctyl::UpdateSectionState* UpdatePage::state() {
 }
 
 QQuickItem* UpdatePage::find(const QString& objectName) {
-    return findShown(fixture_->view().contentItem(), objectName);
+    return findShown(fixture_->view(), objectName);
 }
 
 QString UpdatePage::text(const QString& objectName) {
@@ -93,10 +132,8 @@ QString UpdatePage::text(const QString& objectName) {
 }
 
 bool UpdatePage::click(const QString& objectName) {
-    QQuickItem* item = find(objectName);
-    if (!item) return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&fixture_->view(), Qt::LeftButton, {}, centre.toPoint());
+    if (!clickShown(fixture_->view(), objectName))
+        return false;
     settle();
     return true;
 }

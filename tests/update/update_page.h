@@ -10,12 +10,28 @@
 #include "update_tool.h"
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace proctyl {
 class UpdateSectionState;
 }
 
 namespace update_testing {
+
+// A visible item with this objectName anywhere in `window`, open popups included.
+QQuickItem* findShown(QQuickWindow& window, const QString& objectName);
+// Clicks the centre of such an item.
+bool clickShown(QQuickWindow& window, const QString& objectName);
+
+// The progress texts that the section's state object shows, in order, each once.
+class ProgressLine {
+public:
+    explicit ProgressLine(proctyl::UpdateSectionState* state);
+    QStringList shown;
+
+private:
+    void record(proctyl::UpdateSectionState* state);
+};
 
 // A status of an installed, running server at version 1.4.2 (317) with 10 GB free.
 QJsonObject runningStatus();

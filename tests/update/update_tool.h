@@ -62,7 +62,8 @@ public:
     std::vector<std::shared_ptr<Run>> runsWith(const QStringList& arguments) const {
         std::vector<std::shared_ptr<Run>> found;
         for (const auto& run : runs)
-            if (run->arguments == arguments) found.push_back(run);
+            if (run->arguments == arguments)
+                found.push_back(run);
         return found;
     }
     std::size_t statusRuns() const { return runsWith({"status", "--json"}).size(); }
@@ -79,7 +80,8 @@ public:
     std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
         fileReadsMs.push_back(now());
         fileReadDirs << logDir;
-        if (fileShape == FileShape::NotAnObject) throw proctyl::JsonTypeError("not an object");
+        if (fileShape == FileShape::NotAnObject)
+            throw proctyl::JsonTypeError("not an object");
         return progressFile;
     }
     [[noreturn]] void relaunchApp() override {
@@ -94,12 +96,15 @@ private:
         run->elevated = elevated;
         run->startedAtMs = now();
         runs.push_back(run);
-        if (arguments.value(0) == u"status") co_return proctyl::CliResult{statusExitCode, statusJson, {}};
-        if (arguments.value(1) == u"--check" && !holdChecks) co_return proctyl::CliResult{0, checkJson, {}};
+        if (arguments.value(0) == u"status")
+            co_return proctyl::CliResult{statusExitCode, statusJson, {}};
+        if (arguments.value(1) == u"--check" && !holdChecks)
+            co_return proctyl::CliResult{0, checkJson, {}};
         if (arguments.value(1) != u"--check" && !updateAnswers.empty()) {
             const Answer answer = updateAnswers.front();
             updateAnswers.pop_front();
-            if (auto* error = std::get_if<std::exception_ptr>(&answer)) std::rethrow_exception(*error);
+            if (auto* error = std::get_if<std::exception_ptr>(&answer))
+                std::rethrow_exception(*error);
             co_return std::get<proctyl::CliResult>(answer);
         }
         const testing_support::Completer<proctyl::CliResult> reply = run->reply;
