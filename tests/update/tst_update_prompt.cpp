@@ -179,7 +179,6 @@ void TestUpdatePrompt::keepsItsTextsAndOrdersLaterFirst() {
     QQuickItem* now = page.find("update-dialog-confirm");
     QVERIFY(later && now);
     QVERIFY(later->mapToScene({0, 0}).x() + later->width() <= now->mapToScene({0, 0}).x());
-    QCOMPARE(later->metaObject()->className(), later->metaObject()->className());
     QVERIFY(QString(later->metaObject()->className()).startsWith("TalvirTextButton"));
     QVERIFY(QString(now->metaObject()->className()).startsWith("TalvirFilledButton"));
 

@@ -173,7 +173,8 @@ void TestUpdateSection::checkButtonIsDisabledWhileTheCheckRuns() {
     // A repeated check while the older result is still held counts as loading too.
     QCOMPARE(page.text("update-check-status"), QString::fromUtf8("Checking for a new version…"));
     QVERIFY(!page.find("update-check")->isEnabled());
-    QVERIFY(!page.click("update-check") || page.tool().checkRuns() == 2);
+    QVERIFY(page.click("update-check"));  // disabled: no second check
+    QCOMPARE(page.tool().checkRuns(), std::size_t(2));
 
     page.tool()
         .runsWith({"update", "--check", "--json"})
