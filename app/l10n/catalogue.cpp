@@ -142,6 +142,18 @@ constexpr CatalogueEntry entries[] = {
      "server stays on the old version.",
      "Chưa cập nhật được. Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; máy chủ vẫn "
      "giữ nguyên bản cũ."},
+    {"updateToolDidNotStart",
+     "The update did not run: the server's update tool could not be started. The server stays on "
+     "the old version. If this keeps happening, run the installer again.",
+     "Chưa cập nhật được: không chạy được công cụ cập nhật của máy chủ. Máy chủ vẫn giữ nguyên bản "
+     "cũ. Nếu lỗi này lặp lại, hãy chạy lại bộ cài."},
+    {"updateOutcomeUnknown",
+     "It is not known whether the update worked: what the update tool reported could not be read. "
+     "Check the version shown here; if it is still the old one, open the log folder and send it to "
+     "support.",
+     "Chưa rõ bản cập nhật đã cài được hay chưa: không đọc được báo cáo của công cụ cập nhật. Hãy "
+     "xem phiên bản hiển thị ở đây; nếu vẫn là bản cũ, mở thư mục nhật ký và gửi cho bộ phận hỗ "
+     "trợ."},
 
     // Address card.
     {"addressTitle", "Address for exam machines", "Địa chỉ cho máy thi"},

@@ -1,0 +1,64 @@
+import QtQuick
+import TalvirUi
+
+// The update confirmation. Its texts are given once when it opens and stay while it is open;
+// `confirmed` tells, once it has closed, whether "Update now" closed it.
+TalvirDialog {
+    id: dialog
+    objectName: "update-dialog"
+
+    property string versionsText
+    property string noteText
+    property string laterText
+    property string updateNowText
+    property bool confirmed: false
+
+    contentItem: Column {
+        TalvirText {
+            objectName: "update-dialog-versions"
+            width: dialog.availableWidth
+            visible: dialog.versionsText !== ""
+            text: dialog.versionsText
+            textStyle: dialog.tokens.contentStyle
+            wrapMode: Text.Wrap
+        }
+        Item {
+            width: 1
+            height: 8
+        }
+        TalvirText {
+            objectName: "update-dialog-note"
+            width: dialog.availableWidth
+            text: dialog.noteText
+            textStyle: dialog.tokens.contentStyle
+            wrapMode: Text.Wrap
+        }
+    }
+
+    // The cancelling action first on every platform, so not a DialogButtonBox, which orders its
+    // buttons by the platform's habit.
+    footer: Item {
+        implicitHeight: actions.implicitHeight + 24
+
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            spacing: 8
+
+            TalvirTextButton {
+                objectName: "update-dialog-later"
+                text: dialog.laterText
+                onClicked: dialog.close()
+            }
+            TalvirFilledButton {
+                objectName: "update-dialog-confirm"
+                text: dialog.updateNowText
+                onClicked: {
+                    dialog.confirmed = true
+                    dialog.close()
+                }
+            }
+        }
+    }
+}

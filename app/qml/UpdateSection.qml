@@ -1,0 +1,134 @@
+import QtQuick
+import TalvirUi
+import Proctyl
+
+// The update section: the installed version, the free disk space, and below them the update's
+// state — the installed notice, the running update, the check result, or the offered update.
+Item {
+    id: section
+    objectName: "update-section"
+
+    property hostStatus status
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight
+
+    UpdateSectionState {
+        id: model
+        objectName: "update-section-state"
+        status: section.status
+    }
+
+    Column {
+        id: column
+        width: section.width
+
+        TalvirText {
+            objectName: "update-version"
+            width: section.width
+            text: model.versionLine
+            textStyle: TalvirTheme.type.bodyMedium
+            wrapMode: Text.Wrap
+        }
+
+        TalvirText {
+            objectName: "host-disk-free"
+            width: section.width
+            visible: model.hasDiskLine
+            text: model.diskText
+            textStyle: TalvirTheme.type.bodyMedium
+            color: model.diskTone < 0 ? textStyle.color
+                                      : TalvirPalette.of(this).tone(model.diskTone).foreground
+            wrapMode: Text.Wrap
+        }
+
+        Item {
+            width: 1
+            height: 4
+        }
+
+        Column {
+            objectName: "update-installed-block"
+            visible: model.block === UpdateSectionState.Installed
+            width: section.width
+            spacing: 8
+
+            TalvirText {
+                objectName: "update-installed"
+                width: parent.width
+                text: model.blockText
+                textStyle: TalvirTheme.type.bodyMedium
+                wrapMode: Text.Wrap
+            }
+            TalvirFilledButton {
+                objectName: "update-reopen"
+                text: Texts.reopenApp
+                onClicked: model.reopenApp()
+            }
+        }
+
+        Row {
+            objectName: "update-progress-block"
+            visible: model.block === UpdateSectionState.Updating
+            spacing: 8
+
+            TalvirProgressIndicator {
+                objectName: "update-progress-indicator"
+                anchors.verticalCenter: parent.verticalCenter
+                size: 18
+                strokeWidth: 2
+                running: parent.visible
+            }
+            TalvirText {
+                objectName: "update-progress"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, section.width - 26)
+                text: model.blockText
+                textStyle: TalvirTheme.type.bodyMedium
+                wrapMode: Text.Wrap
+            }
+        }
+
+        Column {
+            objectName: "update-check-block"
+            visible: model.block === UpdateSectionState.CheckResult
+            width: section.width
+
+            TalvirText {
+                objectName: "update-check-status"
+                width: parent.width
+                text: model.blockText
+                textStyle: TalvirTheme.type.bodySmall
+                wrapMode: Text.Wrap
+            }
+            TalvirTextButton {
+                objectName: "update-check"
+                iconName: "refresh"
+                text: Texts.updateCheckButton
+                enabled: !model.checking
+                onClicked: model.checkAgain()
+            }
+        }
+
+        Column {
+            objectName: "update-available-block"
+            visible: model.block === UpdateSectionState.Available
+            width: section.width
+            spacing: 8
+
+            TalvirText {
+                objectName: "update-available"
+                width: parent.width
+                text: model.blockText
+                textStyle: TalvirTheme.type.bodyMedium
+                wrapMode: Text.Wrap
+            }
+            TalvirFilledButton {
+                objectName: "update-start"
+                iconName: "system_update_alt"
+                text: Texts.updateButton
+                onClicked: model.updateShown()
+            }
+        }
+    }
+}

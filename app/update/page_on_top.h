@@ -1,0 +1,19 @@
+#pragma once
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace proctyl {
+
+// The root's navigator (the TalvirPageStack named "navigator") that holds the page of `item`, or
+// nullptr when `item` is not on a page of one.
+QQuickItem* navigatorAbove(const QQuickItem* item);
+
+// Whether a modal popup, such as a confirmation dialog, is open in `window`.
+bool modalPopupOpen(QQuickWindow* window);
+
+// Whether the page that holds `item` is the topmost one: the navigator's current page (when it is
+// on a navigator at all), with no modal popup open above it.
+bool pageOnTop(const QQuickItem* item);
+
+}  // namespace proctyl

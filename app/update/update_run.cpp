@@ -1,0 +1,102 @@
+// The update run of the update section: the tool's "update" command, its progress line, the poll
+// for its outcome, and the section brought up to date afterwards.
+#include <QPointer>
+#include <QQuickItem>
+
+#include "app/host_cli/cli_errors.h"
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/host_status_controller.h"
+#include "app/host_controller/machine_holders.h"
+#include "app/json/json_text.h"
+#include "app/l10n/l10n_providers.h"
+#include "components/toast.h"
+#include "update_outcome.h"
+#include "update_section_state.h"
+#include "update_texts.h"
+
+namespace proctyl {
+
+namespace {
+
+// The "update" command, once more elevated when the tool asks for administrator rights.
+QCoro::Task<CliResult> runUpdateCommand(std::shared_ptr<HostCli> cli) {
+    const QStringList arguments{QStringLiteral("update")};
+    CliResult result = co_await cli->run(arguments);
+    if (result.exitCode == 77)
+        result = co_await cli->runElevated(arguments);
+    co_return result;
+}
+
+}  // namespace
+
+QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
+    const QPointer<UpdateSectionState> self(this);
+    state::Container* const container = container_;
+    if (!container)
+        co_return;
+    // Everything the run needs after its first wait is taken now: the section may leave the
+    // screen while the tool works, and the run then goes on without it.
+    const std::shared_ptr<HostCli> cli = container->read(hostCliProvider);
+    const std::shared_ptr<const HostL10n> l10n = container->read(hostL10nProvider);
+    state::Scheduler& scheduler = container->scheduler();
+
+    fields_.updating = true;
+    fields_.progressText.reset();
+    rebuild();
+
+    const QString logDir = status_.logDir;
+    progressTimer_ = state::ScopedTimer(
+        scheduler,
+        scheduler.start(updateProgressInterval, updateProgressInterval,
+                        [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); }));
+
+    std::optional<QString> failure;
+    bool commandEnded = false;
+    try {
+        const CliResult result = co_await runUpdateCommand(cli);
+        commandEnded = true;
+        failure = describeUpdateFailure(*l10n, result);
+    } catch (const CliStartError&) {
+        // Nothing ran, so nothing changed on the server.
+        failure = l10n->text("updateToolDidNotStart");
+    } catch (const CliOutputEncodingError&) {
+        // The tool ran, but what it said cannot be read: it may have changed the server.
+        failure = l10n->text("updateOutcomeUnknown");
+    }
+    if (commandEnded && !failure) {
+        const UpdateOutcome outcome = co_await pollUpdateOutcome(cli, logDir, scheduler);
+        failure = outcome.understood ? describeUpdateEnd(*l10n, outcome.lastState)
+                                     : l10n->text("updateOutcomeUnknown");
+    }
+
+    if (!self)
+        co_return;  // the section has left the screen: its timer went with it
+    progressTimer_.reset();
+
+    fields_.updating = false;
+    if (!failure)
+        fields_.installedVersion = info.latest;
+    rebuild();
+    if (failure)
+        talvir::ui::showTalvirToast(section(), *failure, talvir::ui::TalvirTone::Danger);
+    container->invalidate(hostStatusProvider);
+    container->invalidate(hostUpdateProvider);
+}
+
+void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n,
+                                      const QString& logDir) {
+    std::optional<QJsonObject> file;
+    std::optional<QString> state;
+    try {
+        file = cli.readUpdateStatus(logDir);
+        state = progressStateOf(file);
+    } catch (const JsonTypeError&) {
+        return;  // a file of an unknown shape tells nothing; the outcome poll decides about it
+    }
+    if (!file)
+        return;
+    fields_.progressText = describeUpdateState(l10n, state);
+    rebuild();
+}
+
+}  // namespace proctyl

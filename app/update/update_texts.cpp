@@ -1,0 +1,39 @@
+#include "update_texts.h"
+
+namespace proctyl {
+
+QString describeUpdateState(const HostL10n& l10n, const std::optional<QString>& state) {
+    if (state == u"downloading")
+        return l10n.text("progressDownloading");
+    if (state == u"stopping")
+        return l10n.text("progressStopping");
+    if (state == u"installing")
+        return l10n.text("progressInstalling");
+    if (state == u"verifying")
+        return l10n.text("progressVerifying");
+    return l10n.text("progressUpdating");
+}
+
+std::optional<QString> describeUpdateEnd(const HostL10n& l10n,
+                                         const std::optional<QString>& lastState) {
+    if (lastState == u"done")
+        return std::nullopt;
+    if (lastState == u"rolledBack")
+        return l10n.text("updateRolledBack");
+    return l10n.text("updateEndFailed");
+}
+
+std::optional<QString> describeUpdateFailure(const HostL10n& l10n, const CliResult& result) {
+    if (result.exitCode == 0)
+        return std::nullopt;
+    if (result.exitCode == 75)
+        return l10n.text("updateExamOpen");
+    // The tool words its stderr in the language it was given, which may not be the one of this
+    // run's catalogue: both wordings count.
+    if (result.stderrText.contains(QString::fromUtf8("quay về")) ||
+        result.stderrText.contains(QStringLiteral("Returned to")))
+        return l10n.text("updateRolledBack");
+    return l10n.text("updateDidNotRun");
+}
+
+}  // namespace proctyl
