@@ -70,7 +70,14 @@ ColumnLayout {
                 TalvirDivider {
                     Layout.fillWidth: true
                 }
-                // The update section closes this card.
+                UpdateSection {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    Layout.rightMargin: 16
+                    Layout.topMargin: 12
+                    Layout.bottomMargin: 12
+                    status: panel.status
+                }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/json/json_text.h"
+#include "app/platform/on_screen.h"
 #include "app/l10n/l10n_providers.h"
 #include "components/toast.h"
 #include "update_outcome.h"
@@ -69,8 +70,8 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
                                      : l10n->text("updateOutcomeUnknown");
     }
 
-    if (!self)
-        co_return;  // the section has left the screen: its timer went with it
+    if (!self || !isOnScreen(self))
+        co_return;  // the section has left the screen: its timer goes with it
     progressTimer_.reset();
 
     fields_.updating = false;

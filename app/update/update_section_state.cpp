@@ -1,5 +1,7 @@
 #include "update_section_state.h"
 
+#include "app/platform/on_screen.h"
+
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,7 +136,7 @@ QCoro::Task<> UpdateSectionState::confirmAndUpdate(HostUpdateInfo info) {
     const auto l10n = container_->read(hostL10nProvider);
     UpdateDialogTexts texts = updateDialogTexts(*l10n, info, status_);
     const bool confirmed = co_await askUpdateConfirmation(section(), std::move(texts));
-    if (!confirmed || !self)
+    if (!confirmed || !self || !isOnScreen(self))
         co_return;
     co_await update(std::move(info));
 }

@@ -113,7 +113,8 @@ void TestFooter::languageLinkFlipsLabelAndLanguage() {
     QCOMPARE(page_->textOf("footer-guide"), QString::fromUtf8("Hướng dẫn sử dụng"));
     QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("vi"));
     QCOMPARE(cli_->runsOf("doctor").size(), checkRuns + 1);
-    QCOMPARE(cli_->runsOf("update").size(), updateChecks + (updateChecks > 0 ? 1 : 0));
+    QVERIFY(updateChecks > 0);
+    QCOMPARE(cli_->runsOf("update").size(), updateChecks + 1);
     QCOMPARE(cli_->runsOf("status").size(), statusReads);
     QVERIFY(page_->click("host-language"));
     QCOMPARE(page_->textOf("host-language"), QString::fromUtf8("Tiếng Việt"));
