@@ -19,6 +19,11 @@ const QString simTool = QStringLiteral(SIM_TOOL_PATH);
 void TestPageWithSim::init() {
     root_ = std::make_unique<QTemporaryDir>();
     qputenv("TALVIR_SIM_ROOT", root_->path().toUtf8());
+    // No newer version on offer, so the update prompt does not open over the panel.
+    QFile settings(root_->filePath("sim.json"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(R"({"latest": "1.4.2"})");
+    settings.close();
     savedPath_ = qgetenv("PATH");
     qputenv("PATH", QByteArray(STAND_IN_BIN_DIR) + ':' + savedPath_);
 }
