@@ -95,8 +95,7 @@ void InstallImportHooks(HMODULE module) {
         Hook("DefWindowProcW", &RecordDefWindowProc, &real_def_window_proc),
         Hook("PostQuitMessage", &RecordPostQuitMessage, &real_post_quit_message),
         Hook("UnregisterClassW", &RecordUnregisterClass, &real_unregister_class),
-        Hook("DwmSetWindowAttribute", &RecordDwmSetWindowAttribute,
-             &real_dwm_set_window_attribute),
+        Hook("DwmSetWindowAttribute", &RecordDwmSetWindowAttribute, &real_dwm_set_window_attribute),
         Hook("CoInitializeEx", &RecordCoInitializeEx, &real_co_initialize_ex),
         Hook("CoUninitialize", &RecordCoUninitialize, &real_co_uninitialize),
     };
@@ -108,7 +107,8 @@ void InstallImportHooks(HMODULE module) {
     if (imports.VirtualAddress == 0) {
         return;
     }
-    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+    for (auto* library =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
          library->Name != 0; ++library) {
         if (library->OriginalFirstThunk == 0) {
             continue;  // no names to match

@@ -47,9 +47,9 @@ void ProctylViewControllerForceRedraw(ProctylViewControllerRef controller) {
     RequestFrame(*controller->view);
 }
 
-bool ProctylViewControllerHandleTopLevelWindowProc(ProctylViewControllerRef controller,
-                                                   HWND window, UINT message, WPARAM wparam,
-                                                   LPARAM lparam, LRESULT* result) {
+bool ProctylViewControllerHandleTopLevelWindowProc(ProctylViewControllerRef controller, HWND window,
+                                                   UINT message, WPARAM wparam, LPARAM lparam,
+                                                   LRESULT* result) {
     const Behaviour& behaviour = CurrentBehaviour();
     for (const TopLevelWindowProcDelegate& entry : controller->engine->delegates) {
         if (entry.delegate(window, message, wparam, lparam, entry.user_data, result)) {

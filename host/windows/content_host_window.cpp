@@ -14,9 +14,10 @@ bool ContentHostWindow::OnCreated() {
     const RECT area = ClientArea();
     const EngineProperties properties(startup_);
     ProctylEngineRef engine = ProctylEngineCreate(properties.get());
-    controller_.reset(engine != nullptr ? ProctylViewControllerCreate(area.right - area.left,
-                                                                      area.bottom - area.top, engine)
-                                        : nullptr);
+    controller_.reset(
+        engine != nullptr
+            ? ProctylViewControllerCreate(area.right - area.left, area.bottom - area.top, engine)
+            : nullptr);
     ProctylViewRef view =
         controller_ != nullptr ? ProctylViewControllerGetView(controller_.get()) : nullptr;
     if (view == nullptr) {
@@ -36,8 +37,7 @@ void ContentHostWindow::OnDestroying() {
     Win32Window::OnDestroying();
 }
 
-LRESULT ContentHostWindow::HandleMessage(HWND window, UINT message, WPARAM wparam,
-                                         LPARAM lparam) {
+LRESULT ContentHostWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (controller_ != nullptr) {
         LRESULT result = 0;
         if (ProctylViewControllerHandleTopLevelWindowProc(controller_.get(), window, message,

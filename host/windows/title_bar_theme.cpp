@@ -12,9 +12,9 @@ constexpr DWORD kUseImmersiveDarkMode = 20;
 void Win32Window::ApplyTitleBarTheme(HWND window) {
     DWORD light_theme = 0;
     DWORD size = sizeof(light_theme);
-    const LSTATUS status =
-        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light_theme, &size);
+    const LSTATUS status = RegGetValueW(
+        HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light_theme, &size);
     if (status != ERROR_SUCCESS) {
         return;  // the title bar keeps the system's default
     }

@@ -142,6 +142,6 @@ void Win32Window::FitContent() {
         return;
     }
     const RECT area = ClientArea();
-    MoveWindow(child_content_, area.left, area.top, area.right - area.left,
-               area.bottom - area.top, TRUE);
+    MoveWindow(child_content_, area.left, area.top, area.right - area.left, area.bottom - area.top,
+               TRUE);
 }

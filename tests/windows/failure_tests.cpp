@@ -34,9 +34,9 @@ void CreationFailureEndsWithCodeOne(Check& check, const CreationFailure& failure
                  "the window is never shown");
     check.Expect(!log.Has("CoUninitialize"), "no message loop ran");
     const size_t last_unregister = log.FindLast("UnregisterClassW");
-    check.Expect(last_unregister != CallLog::kNone &&
-                     log.Lines()[last_unregister].ends_with("result=1"),
-                 "the window class is released at the end");
+    check.Expect(
+        last_unregister != CallLog::kNone && log.Lines()[last_unregister].ends_with("result=1"),
+        "the window class is released at the end");
     if (check.Failed()) {
         PrintLog(log);
     }
@@ -78,8 +78,8 @@ void RemoveHostFolder(const std::wstring& folder) {
 void MissingPluginLibraryStopsTheStart(Check& check, const std::wstring& plugin) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder =
-        std::wstring(temp) + L"proctyl-host-without-plugin-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring folder = std::wstring(temp) + L"proctyl-host-without-plugin-" +
+                                std::to_wstring(GetCurrentProcessId());
     CopyHostFolder(folder, plugin);
     {
         HostProcess host({.folder = folder});
@@ -96,15 +96,19 @@ std::vector<TestCase> FailureTests() {
     std::vector<TestCase> cases;
     const CreationFailure failures[] = {{L"engine", "engine"}, {L"view", "view"}};
     for (const CreationFailure& failure : failures) {
-        cases.push_back({std::string("creation failure ends with exit code 1: ") + failure.name,
-                         [failure](Check& check) { CreationFailureEndsWithCodeOne(check, failure); }});
+        cases.push_back(
+            {std::string("creation failure ends with exit code 1: ") + failure.name,
+             [failure](Check& check) { CreationFailureEndsWithCodeOne(check, failure); }});
     }
-    cases.push_back({"a missing engine skips the view controller", MissingEngineSkipsViewController});
-    for (const wchar_t* plugin : {L"proctyl_screen_info_plugin.dll", L"proctyl_url_opener_plugin.dll",
-                                  L"proctyl_window_control_plugin.dll"}) {
+    cases.push_back(
+        {"a missing engine skips the view controller", MissingEngineSkipsViewController});
+    for (const wchar_t* plugin :
+         {L"proctyl_screen_info_plugin.dll", L"proctyl_url_opener_plugin.dll",
+          L"proctyl_window_control_plugin.dll"}) {
         std::string name(plugin, plugin + wcslen(plugin));
-        cases.push_back({"a missing plugin library stops the start: " + name,
-                         [plugin](Check& check) { MissingPluginLibraryStopsTheStart(check, plugin); }});
+        cases.push_back(
+            {"a missing plugin library stops the start: " + name,
+             [plugin](Check& check) { MissingPluginLibraryStopsTheStart(check, plugin); }});
     }
     return cases;
 }

@@ -117,9 +117,9 @@ void IconGroupHasSevenSizes(Check& check) {
     }
     check.Expect(sizes == std::set<int>{16, 24, 32, 48, 64, 128, 256},
                  "sizes 16, 24, 32, 48, 64, 128 and 256");
-    check.Expect(LoadImageW(host.get(), MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, 32, 32, 0) !=
-                     nullptr,
-                 "Windows loads the 32-pixel icon");
+    check.Expect(
+        LoadImageW(host.get(), MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, 32, 32, 0) != nullptr,
+        "Windows loads the 32-pixel icon");
 }
 
 std::wstring VersionString(const std::vector<BYTE>& block, const std::wstring& name) {
@@ -146,9 +146,10 @@ void VersionBlockNamesTheProduct(Check& check) {
     }
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (check.Expect(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
-                         length >= sizeof(VS_FIXEDFILEINFO),
-                     "fixed version")) {
+    if (check.Expect(
+            VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) &&
+                length >= sizeof(VS_FIXEDFILEINFO),
+            "fixed version")) {
         check.ExpectEqual(fixed->dwFileVersionMS, DWORD{(0u << 16) | 15u}, "file version 0.15");
         check.ExpectEqual(fixed->dwFileVersionLS, DWORD{(0u << 16) | 37u}, "file version .0.37");
         check.ExpectEqual(fixed->dwProductVersionMS, DWORD{15u}, "product version 0.15");
@@ -198,8 +199,7 @@ void ManifestAsksForTheRightStart(Check& check) {
                  "per-monitor DPI awareness, version 2");
     const std::string windows10 = "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>";
     check.Expect(text.find(windows10) != std::string::npos, "supports Windows 10 and later");
-    check.Expect(text.find("<supportedOS") == text.rfind("<supportedOS"),
-                 "no older Windows named");
+    check.Expect(text.find("<supportedOS") == text.rfind("<supportedOS"), "no older Windows named");
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ void ArgumentsReachTheEngine(Check& check, const ArgumentCase& arguments) {
     check.ExpectEqual(CallLog::Field(log.Lines()[created], "argc"),
                       std::to_string(arguments.expected.size()), "argument count");
     for (size_t i = 0; i < arguments.expected.size(); ++i) {
-        check.Expect(log.Has("EngineArgument index=" + std::to_string(i) +
-                             " utf8=" + Hex(arguments.expected[i])),
-                     "argument " + std::to_string(i) + " is \"" + arguments.expected[i] + "\"");
+        const size_t line = log.Find("EngineArgument index=" + std::to_string(i) + " ");
+        check.ExpectEqual(
+            line != CallLog::kNone ? CallLog::Field(log.Lines()[line], "utf8") : "-",
+            Hex(arguments.expected[i]),
+            "argument " + std::to_string(i) + " (\"" + arguments.expected[i] + "\") in hex UTF-8");
     }
     if (check.Failed()) {
         PrintLog(log);
@@ -84,7 +86,8 @@ void RegistersPluginsInOrder(Check& check) {
         check.ExpectEqual(log.Count(name + "PluginRegisterWithRegistrar"), 1u, name + " once");
         from = called + 1;
     }
-    check.Expect(from <= log.Find("EngineSetNextFrameCallback"), "before the frame callback is set");
+    check.Expect(from <= log.Find("EngineSetNextFrameCallback"),
+                 "before the frame callback is set");
     if (check.Failed()) {
         PrintLog(log);
     }

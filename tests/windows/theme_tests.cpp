@@ -19,8 +19,8 @@ struct ThemeCase {
 };
 
 std::string DarkModeCall(HWND window, int dark) {
-    return "DwmSetWindowAttribute window=" + Handle(window) + " attribute=20 value=" +
-           std::to_string(dark) + " size=4";
+    return "DwmSetWindowAttribute window=" + Handle(window) +
+           " attribute=20 value=" + std::to_string(dark) + " size=4";
 }
 
 void TitleBarFollowsSetting(Check& check, const ThemeCase& theme) {

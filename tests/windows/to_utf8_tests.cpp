@@ -25,7 +25,10 @@ int main() {
         {"Vietnamese", L"Ph\u00F2ng thi", "Ph\xC3\xB2ng thi"},
         {"a surrogate pair", L"\U0001F600", "\xF0\x9F\x98\x80"},
         {"a lone high surrogate", L"ab\xD800", ""},
-        {"a lone low surrogate", L"\xDC00" L"ab", ""},
+        {"a lone low surrogate",
+         L"\xDC00"
+         L"ab",
+         ""},
         {"a reversed pair", L"\xDE00\xD83D", ""},
         {"stops at the first zero", std::wstring(L"ab\0cd", 5), "ab"},
         {"at most 32767 units", std::wstring(40000, L'x'), std::string(32767, 'x')},

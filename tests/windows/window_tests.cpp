@@ -118,7 +118,8 @@ void ViewFillsClientAreaAndFollowsResize(Check& check) {
     RECT moved = {};
     GetWindowRect(window, &moved);
     check.ExpectEqual(moved, proposed, "a DPI change moves the window to the proposed rectangle");
-    check.ExpectEqual(RectInParent(view, window), ClientRect(window), "view follows the DPI change");
+    check.ExpectEqual(RectInParent(view, window), ClientRect(window),
+                      "view follows the DPI change");
     host.Close(window);
 }
 
@@ -172,10 +173,10 @@ void FontChangeReloadsFontsThenDefault(Check& check) {
     }
     SendMessageW(window, WM_FONTCHANGE, 0, 0);
     const CallLog log = host.Log();
-    check.Expect(log.InOrder({"TopLevelWindowProc message=0x001d handled=0",
-                              "EngineReloadSystemFonts",
-                              "DefWindowProcW window=" + Handle(window) + " message=0x001d"}),
-                 "engine first, then the font reload, then the default processing");
+    check.Expect(
+        log.InOrder({"TopLevelWindowProc message=0x001d handled=0", "EngineReloadSystemFonts",
+                     "DefWindowProcW window=" + Handle(window) + " message=0x001d"}),
+        "engine first, then the font reload, then the default processing");
     check.ExpectEqual(log.Count("EngineReloadSystemFonts"), 1u, "one reload");
     host.Close(window);
     if (check.Failed()) {
@@ -193,12 +194,13 @@ void ClosingDestroysEngineBeforeLoopEnds(Check& check) {
     check.ExpectEqual(host.WaitForExit(), 0ul, "exit code");
     const CallLog log = host.Log();
     const std::string window_text = "window=" + Handle(window);
-    check.Expect(log.InOrder({"TopLevelWindowProc message=0x0002 handled=0",
-                              "ViewControllerDestroy", "ViewDestroyed", "EngineDestroyed",
-                              "PostQuitMessage exit_code=0", "CoUninitialize",
-                              "UnregisterClassW class=TalvirProctylHostWindow instance=0000000000000000 result=1"}),
-                 "WM_DESTROY reaches the engine, the engine goes, then the loop ends, COM, the "
-                 "class");
+    check.Expect(
+        log.InOrder(
+            {"TopLevelWindowProc message=0x0002 handled=0", "ViewControllerDestroy",
+             "ViewDestroyed", "EngineDestroyed", "PostQuitMessage exit_code=0", "CoUninitialize",
+             "UnregisterClassW class=TalvirProctylHostWindow instance=0000000000000000 result=1"}),
+        "WM_DESTROY reaches the engine, the engine goes, then the loop ends, COM, the "
+        "class");
     const size_t destroyed = log.Find("ViewControllerDestroy");
     check.ExpectEqual(log.Find("TopLevelWindowProc", destroyed), CallLog::kNone,
                       "no message reaches the destroyed controller");
@@ -221,12 +223,13 @@ std::vector<TestCase> WindowTests() {
         {168, {17, 17, 17 + 1330, 17 + 1435}},  // 17.5 and 1435.0 cut to whole pixels
     };
     for (const DpiCase& dpi_case : dpi_cases) {
-        cases.push_back({"opens hidden at scaled geometry, dpi " + std::to_string(dpi_case.dpi),
-                         [dpi_case](Check& check) { OpensHiddenAtScaledGeometry(check, dpi_case); }});
+        cases.push_back(
+            {"opens hidden at scaled geometry, dpi " + std::to_string(dpi_case.dpi),
+             [dpi_case](Check& check) { OpensHiddenAtScaledGeometry(check, dpi_case); }});
     }
     cases.push_back({"shows only at the first frame", ShowsOnlyAtFirstFrame});
-    cases.push_back({"view fills the client area and follows resizes",
-                     ViewFillsClientAreaAndFollowsResize});
+    cases.push_back(
+        {"view fills the client area and follows resizes", ViewFillsClientAreaAndFollowsResize});
     const HandledCase handled_cases[] = {
         {"WM_CLOSE", WM_CLOSE},
         {"WM_SIZE", WM_SIZE},
@@ -236,9 +239,9 @@ std::vector<TestCase> WindowTests() {
         cases.push_back({std::string("engine-handled message stops at the engine: ") + handled.name,
                          [handled](Check& check) { HandledMessageStopsAtEngine(check, handled); }});
     }
-    cases.push_back({"font change reloads fonts, then default processing",
-                     FontChangeReloadsFontsThenDefault});
-    cases.push_back({"closing destroys the engine before the loop ends",
-                     ClosingDestroysEngineBeforeLoopEnds});
+    cases.push_back(
+        {"font change reloads fonts, then default processing", FontChangeReloadsFontsThenDefault});
+    cases.push_back(
+        {"closing destroys the engine before the loop ends", ClosingDestroysEngineBeforeLoopEnds});
     return cases;
 }
