@@ -36,8 +36,9 @@ ProctylEngineRef ProctylEngineCreate(const ProctylEngineProperties* properties) 
 
 bool ProctylEngineDestroy(ProctylEngineRef engine) {
     LogCall("EngineDestroy engine=%p", static_cast<void*>(engine));
+    const bool destroyed = engine != nullptr;
     delete engine;
-    return engine != nullptr;
+    return destroyed;
 }
 
 ProctylPluginRegistrarRef ProctylEngineGetPluginRegistrar(ProctylEngineRef engine,
@@ -65,6 +66,7 @@ void ProctylEngineReloadSystemFonts(ProctylEngineRef engine) {
 }
 
 ProctylViewRef ProctylPluginRegistrarGetView(ProctylPluginRegistrarRef registrar) {
+    LogCall("PluginRegistrarGetView name=%s", registrar->name.c_str());
     return registrar->engine->view;
 }
 

@@ -35,10 +35,12 @@ void ProctylViewControllerDestroy(ProctylViewControllerRef controller) {
 }
 
 ProctylEngineRef ProctylViewControllerGetEngine(ProctylViewControllerRef controller) {
+    LogCall("ViewControllerGetEngine");
     return controller->engine.get();
 }
 
 ProctylViewRef ProctylViewControllerGetView(ProctylViewControllerRef controller) {
+    LogCall("ViewControllerGetView");
     return controller->view.get();
 }
 
@@ -71,5 +73,6 @@ bool ProctylViewControllerHandleTopLevelWindowProc(ProctylViewControllerRef cont
 }
 
 HWND ProctylViewGetHWND(ProctylViewRef view) {
+    LogCall("ViewGetHWND window=%p", static_cast<void*>(view->window));
     return view->window;
 }
