@@ -14,6 +14,7 @@ bool ContentHostWindow::OnCreated() {
     const RECT area = ClientArea();
     const EngineProperties properties(startup_);
     ProctylEngineRef engine = ProctylEngineCreate(properties.get());
+    // A missing engine is not handed on: the view controller's contract has no case for it.
     controller_.reset(
         engine != nullptr
             ? ProctylViewControllerCreate(area.right - area.left, area.bottom - area.top, engine)
