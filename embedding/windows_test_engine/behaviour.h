@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+// The switches of this process's test engine, read once from the environment.
+struct Behaviour {
+    bool fail_engine = false;
+    bool fail_view = false;
+    UINT handled_message = 0;  // 0: none
+    bool log_messages = false;
+    bool hold_frames = false;
+};
+
+const Behaviour& CurrentBehaviour();

@@ -1,0 +1,46 @@
+#include <windows.h>
+
+#include <memory>
+
+#include "command_line.h"
+#include "console.h"
+#include "content_host_window.h"
+#include "engine_startup.h"
+
+namespace {
+
+constexpr wchar_t kWindowTitle[] = L"Talvir Proctyl";
+constexpr Origin kWindowOrigin = {10, 10};
+constexpr Extent kWindowExtent = {760, 820};
+
+void RunMessageLoop() {
+    MSG message;
+    // Also ends on -1 (an invalid call), which would otherwise spin for ever.
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    AttachConsoleForOutput();
+    // A single-threaded apartment for the shell calls of the plugins; the program works without it.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+    EngineStartup startup = MakeEngineStartup(L"data");
+    startup.entry_point_arguments = CommandLineArgumentsUtf8();
+
+    auto window = std::make_unique<ContentHostWindow>(startup);
+    if (!window->Open(kWindowTitle, kWindowOrigin, kWindowExtent)) {
+        window.reset();
+        return 1;
+    }
+    window->SetQuitWhenClosed(true);
+    RunMessageLoop();
+
+    CoUninitialize();
+    window.reset();
+    return 0;
+}

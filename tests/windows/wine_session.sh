@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Wine session the Windows tests run in: Xvfb, a private prefix and one warm wineserver kept
+# alive by a hidden keeper window, so each test starts its programs in a fraction of a second.
+#
+#   wine_session.sh start KEEPER_EXE   starts Xvfb, prepares the prefix, starts the keeper
+#   wine_session.sh run PROGRAM [ARG...]   runs a Windows program in the session
+#   wine_session.sh stop               ends the keeper, the wineserver and Xvfb
+#
+# PROCTYL_WINE_DIR names the session's folder (prefix, display number, logs).
+set -euo pipefail
+
+dir=${PROCTYL_WINE_DIR:?PROCTYL_WINE_DIR names the session folder}
+wine_bin=/usr/lib/wine
+mkdir -p "$dir"
+
+export WINEPREFIX="$dir/prefix"
+export WINEDEBUG=-all
+# No .NET or HTML installers in the prefix, and no debugger dialog that would hang a test.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+# Without it, Wine mangles non-ASCII command lines.
+export LANG=C.UTF-8
+unset WINELOADER WINESERVER
+
+use_display() {
+    [ -s "$dir/display" ] || { echo "wine_session: no session; run 'start' first" >&2; exit 1; }
+    export DISPLAY=":$(cat "$dir/display")"
+}
+
+stop_session() {
+    if [ -s "$dir/display" ]; then
+        DISPLAY=":$(cat "$dir/display")" "$wine_bin/wineserver" -k 2>/dev/null || true
+        "$wine_bin/wineserver" -w 2>/dev/null || true
+    fi
+    if [ -s "$dir/xvfb.pid" ]; then
+        kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    fi
+    rm -f "$dir/display" "$dir/xvfb.pid"
+}
+
+case "${1:-}" in
+start)
+    keeper=${2:?the keeper program}
+    stop_session
+    # Larger than the largest window (1330 x 1435 at 17, 17); -displayfd picks a free display.
+    exec 3>"$dir/display"
+    setsid Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp \
+        </dev/null >"$dir/xvfb.log" 2>&1 &
+    echo $! >"$dir/xvfb.pid"
+    exec 3>&-
+    for _ in $(seq 100); do
+        [ -s "$dir/display" ] && break
+        sleep 0.1
+    done
+    use_display
+    if [ ! -d "$WINEPREFIX/drive_c" ]; then
+        "$wine_bin/wine64" wineboot --init >"$dir/wineboot.log" 2>&1
+    fi
+    # No window manager: Wine places and frames the windows itself, exactly where asked.
+    cat >"$dir/settings.reg" <<'REG'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Decorated"="N"
+"Managed"="N"
+
+[HKEY_CURRENT_USER\Control Panel\Desktop]
+"LogPixels"=dword:00000060
+
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize]
+"AppsUseLightTheme"=-
+REG
+    "$wine_bin/wine64" regedit /S "$dir/settings.reg" \
+        >>"$dir/wineboot.log" 2>&1
+    setsid "$wine_bin/wine64" "$keeper" </dev/null >"$dir/keeper.log" 2>&1 &
+    echo "wine_session: display $DISPLAY, prefix $WINEPREFIX"
+    ;;
+run)
+    shift
+    use_display
+    exec "$wine_bin/wine64" "$@"
+    ;;
+stop)
+    stop_session
+    ;;
+*)
+    echo "usage: wine_session.sh start KEEPER_EXE | run PROGRAM [ARG...] | stop" >&2
+    exit 2
+    ;;
+esac
