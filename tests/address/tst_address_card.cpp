@@ -1,0 +1,237 @@
+#include "tst_address_card.h"
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "address_view.h"
+#include "app/address/clipboard.h"
+#include "app/host_controller/machine_holders.h"
+#include "app/l10n/locale_controller.h"
+#include "app/platform/method_calls.h"
+#include "components/toast_host.h"
+#include "theme/tone.h"
+#include "support/language_overrides.h"
+
+using address_testing::statusWith;
+using address_testing::textsOf;
+using address_testing::visibleItems;
+
+namespace {
+const QString first = QStringLiteral("http://192.168.1.20:8080/");
+const QString second = QStringLiteral("http://10.0.0.7:8080/");
+const QString third = QStringLiteral("http://[fe80::1]:8080/");
+}  // namespace
+
+void TestAddressCard::init() {
+    recorded_ = std::make_shared<Recorded>();
+    std::weak_ptr<Recorded> recorded = recorded_;
+    proctyl::CopyText copy = [recorded](QString text) -> QCoro::Task<> {
+        auto r = recorded.lock();
+        r->copied << text;
+        if (r->holdCopies) co_await r->copyDone.wait();
+    };
+    proctyl::OpenUrl open = [recorded](QUrl url) -> QCoro::Task<> {
+        auto r = recorded.lock();
+        r->opened << url;
+        if (r->openFails) throw std::runtime_error("no browser");
+        co_await r->openDone.wait();
+    };
+    windowControl_ = std::make_unique<address_testing::RecordingWindowControl>();
+    proctyl::setPlatformChannels(windowControl_.get());
+    view_ = std::make_unique<testing_support::QmlViewFixture>(testing_support::withEnglish(
+        {proctyl::hostClipboardProvider.overrideWithValue(copy),
+         proctyl::hostOpenUrlProvider.overrideWithValue(open)}));
+}
+
+void TestAddressCard::cleanup() {
+    view_.reset();
+    proctyl::setPlatformChannels(nullptr);
+    windowControl_.reset();
+    recorded_.reset();
+}
+
+bool TestAddressCard::showCard(const QStringList& urls, qint64 port) {
+    if (!view_->show(QStringLiteral("AddressDemo.qml"))) return false;
+    setStatus(urls, port);
+    return true;
+}
+
+void TestAddressCard::setStatus(const QStringList& urls, qint64 port) {
+    view_->root()->setProperty("status", QVariant::fromValue(statusWith(urls, port)));
+    address_testing::settle(&view_->view());
+}
+
+talvir::ui::TalvirToastHostBase* TestAddressCard::toastHost() {
+    return view_->root()->findChild<talvir::ui::TalvirToastHostBase*>();
+}
+
+void TestAddressCard::rowsFollowTheListInOrder_data() {
+    QTest::addColumn<QStringList>("urls");
+    QTest::newRow("one address") << QStringList{first};
+    QTest::newRow("three addresses") << QStringList{first, second, third};
+}
+
+void TestAddressCard::rowsFollowTheListInOrder() {
+    QFETCH(QStringList, urls);
+    QVERIFY(showCard(urls));
+    QCOMPARE(view_->textOf("talvir-card-title"), QStringLiteral("Address for exam machines"));
+    QCOMPARE(view_->textOf("talvir-card-subtitle"),
+             QStringLiteral("Exam machines on the same network open this address or scan the QR code."));
+    QCOMPARE(textsOf(visibleItems(view_->root(), "address-row-text")), urls);
+    QCOMPARE(visibleItems(view_->root(), "address-row-copy").size(), urls.size());
+    QCOMPARE(textsOf(visibleItems(view_->root(), "address-row-copy-tooltip")).size(), 0);
+    QCOMPARE(view_->visibleItem("address-row-copy")->property("text").toString(),
+             QStringLiteral("Copy address"));
+    QVERIFY(!view_->visibleItem("address-none"));
+
+    QQuickItem* project = view_->visibleItem("address-project");
+    QQuickItem* open = view_->visibleItem("address-open");
+    QVERIFY(project && open);
+    QCOMPARE(project->property("text").toString(), QStringLiteral("Project address and QR code"));
+    QCOMPARE(project->property("iconName").toString(), QStringLiteral("qr_code"));
+    QCOMPARE(open->property("text").toString(), QStringLiteral("Open on this machine"));
+    QVERIFY(project->isEnabled() && open->isEnabled());
+    // Side by side, 8 apart, below the last row.
+    QCOMPARE(open->x(), project->x() + project->width() + 8);
+    QCOMPARE(open->y(), project->y());
+    QQuickItem* lastRow = visibleItems(view_->root(), "address-row").constLast();
+    QVERIFY(project->mapToScene({0, 0}).y() >= lastRow->mapToScene({0, lastRow->height()}).y() + 4 + 8);
+}
+
+void TestAddressCard::noAddressShowsOnlyTheReason_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("English") << "en" << "Address for exam machines"
+                             << "This machine is not on a local network. Plug in a cable or turn on Wi-Fi.";
+    QTest::newRow("Vietnamese") << "vi" << QString::fromUtf8("Địa chỉ cho máy thi")
+                                << QString::fromUtf8("Máy này chưa kết nối mạng LAN. Hãy cắm dây mạng hoặc bật Wi-Fi.");
+}
+
+void TestAddressCard::noAddressShowsOnlyTheReason() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    QVERIFY(showCard({}));
+    view_->container().notifier(proctyl::hostLocaleProvider)->set(language);
+    QCOMPARE(view_->textOf("talvir-card-title"), title);
+    QCOMPARE(view_->textOf("address-none"), reason);
+    QVERIFY(!view_->visibleItem("talvir-card-subtitle"));
+    QVERIFY(!view_->visibleItem("address-row"));
+    QVERIFY(!view_->visibleItem("address-project"));
+    QVERIFY(!view_->visibleItem("address-open"));
+}
+
+void TestAddressCard::switchingTheLanguageKeepsTheAddresses() {
+    QVERIFY(showCard({first, second}));
+    view_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(view_->textOf("talvir-card-title"), QString::fromUtf8("Địa chỉ cho máy thi"));
+    QCOMPARE(view_->textOf("talvir-card-subtitle"),
+             QString::fromUtf8("Máy thi trong cùng mạng mở địa chỉ này, hoặc quét mã QR."));
+    QCOMPARE(view_->textOf("address-project"), QString::fromUtf8("Chiếu địa chỉ và mã QR"));
+    QCOMPARE(view_->textOf("address-open"), QString::fromUtf8("Mở trên máy này"));
+    QCOMPARE(view_->textOf("address-row-copy"), QString::fromUtf8("Sao chép địa chỉ"));
+    QCOMPARE(textsOf(visibleItems(view_->root(), "address-row-text")), (QStringList{first, second}));
+}
+
+void TestAddressCard::refreshWithTheSameAddressesKeepsTheRows() {
+    // A refresh every 5 seconds must not take away a selection in the address text.
+    QVERIFY(showCard({first, second}));
+    const auto rows = visibleItems(view_->root(), "address-row-text");
+    rows.at(1)->setProperty("cursorPosition", 0);
+    QMetaObject::invokeMethod(rows.at(1), "selectAll");
+    setStatus({first, second}, 9000);
+    QCOMPARE(visibleItems(view_->root(), "address-row-text"), rows);
+    QCOMPARE(rows.at(1)->property("selectedText").toString(), second);
+}
+
+void TestAddressCard::copyPutsExactlyThatAddressAndOneToast() {
+    QVERIFY(showCard({first, second, third}));
+    QSignalSpy toasts(toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    address_testing::clickItem(visibleItems(view_->root(), "address-row-copy").at(1));
+    QCOMPARE(recorded_->copied, QStringList{second});
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Address copied"));
+    QCOMPARE(toasts.at(0).at(1).toInt(), int(talvir::ui::TalvirTone::Success));
+}
+
+void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown_data() {
+    QTest::addColumn<bool>("rowLeaves");
+    QTest::addColumn<int>("toasts");
+    QTest::newRow("row still shown") << false << 1;
+    QTest::newRow("row gone meanwhile") << true << 0;
+}
+
+void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown() {
+    QFETCH(bool, rowLeaves);
+    QFETCH(int, toasts);
+    recorded_->holdCopies = true;
+    QVERIFY(showCard({first, second}));
+    view_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QSignalSpy shown(toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    address_testing::clickItem(visibleItems(view_->root(), "address-row-copy").at(0));
+    QCOMPARE(recorded_->copied, QStringList{first});
+    QCOMPARE(shown.size(), 0);
+
+    if (rowLeaves) {
+        setStatus({});
+        QVERIFY(!view_->visibleItem("address-row"));
+    }
+    recorded_->copyDone.complete(true);
+    QCOMPARE(shown.size(), toasts);
+    if (toasts) QCOMPARE(shown.at(0).at(0).toString(), QString::fromUtf8("Đã sao chép địa chỉ"));
+}
+
+void TestAddressCard::openUsesTheStatusPortOnLocalhost_data() {
+    QTest::addColumn<QString>("statusJson");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("port other than the address's") << R"({"port": 9000, "urls": ["http://192.168.1.20:8080/"]})"
+                                                   << "http://localhost:9000";
+    QTest::newRow("no port in the status") << R"({"urls": ["http://192.168.1.20:8181/"]})"
+                                           << "http://localhost:8080";
+}
+
+void TestAddressCard::openUsesTheStatusPortOnLocalhost() {
+    QFETCH(QString, statusJson);
+    QFETCH(QString, opened);
+    QVERIFY(view_->show(QStringLiteral("AddressDemo.qml")));
+    const auto status = proctyl::HostStatus::fromJson(QJsonDocument::fromJson(statusJson.toUtf8()).object());
+    view_->root()->setProperty("status", QVariant::fromValue(status));
+    QVERIFY(address_testing::settle(&view_->view()));
+    QVERIFY(view_->click("address-open"));
+    QCOMPARE(recorded_->opened, QList<QUrl>{QUrl(opened)});
+    QCOMPARE(recorded_->opened.at(0).toString(), opened);
+}
+
+void TestAddressCard::openDoesNotWaitAndShowsNoFailure() {
+    QVERIFY(showCard({first}));
+    QSignalSpy toasts(toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    // The opener has not answered the first press; the second goes through all the same.
+    QVERIFY(view_->click("address-open"));
+    QVERIFY(view_->click("address-open"));
+    QCOMPARE(recorded_->opened.size(), 2);
+    QVERIFY(view_->visibleItem("address-open")->isEnabled());
+
+    recorded_->openFails = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened.*no browser"));
+    QVERIFY(view_->click("address-open"));
+    QCOMPARE(recorded_->opened.size(), 3);
+    QCOMPARE(toasts.size(), 0);
+    QVERIFY(view_->visibleItem("address-card"));
+}
+
+void TestAddressCard::projectionGetsEveryAddressAndStartsWithTheFirst() {
+    QVERIFY(showCard({first, second, third}));
+    QVERIFY(view_->click("address-project"));
+    QVERIFY(address_testing::settle(&view_->view()));
+    QVERIFY(view_->visibleItem("projection-page"));
+    QVERIFY(!view_->visibleItem("address-card"));
+    QCOMPARE(textsOf(visibleItems(view_->root(), "projection-chip")),
+             (QStringList{"192.168.1.20", "10.0.0.7", "fe80::1"}));
+    QCOMPARE(view_->textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
+    QTRY_COMPARE(windowControl_->fullScreenRequests, QList<bool>{true});
+}
+
+QTEST_MAIN(TestAddressCard)
