@@ -25,6 +25,12 @@ public:
     QPointer<QWindow> window;
     QStringList calls;
     QList<bool> fullScreenRequests;
+    int unanswered = 0;
+
+    // Every projection asked to enter and to leave full screen, and every call has its answer.
+    bool settled() const {
+        return unanswered == 0 && calls.count(QStringLiteral("talvir/window_control.setFullScreen")) % 2 == 0;
+    }
 
     void invoke(const QString& channel, const QString& method, const QJsonValue& arguments,
                 std::function<void(proctyl::MethodReply)> reply) override {
@@ -41,7 +47,11 @@ public:
             answer.errorMessage = QStringLiteral("refused");
             if (failure.isEmpty() && window && applyTo) applyTo(*window, on);
         }
-        QTimer::singleShot(0, [reply, answer] { reply(answer); });
+        ++unanswered;
+        QTimer::singleShot(0, [this, reply, answer] {
+            --unanswered;
+            reply(answer);
+        });
     }
 };
 

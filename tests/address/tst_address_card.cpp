@@ -9,10 +9,8 @@
 #include "app/address/clipboard.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
-#include "app/platform/method_calls.h"
 #include "components/toast_host.h"
 #include "theme/tone.h"
-#include "support/language_overrides.h"
 
 using address_testing::statusWith;
 using address_testing::textsOf;
@@ -38,33 +36,14 @@ void TestAddressCard::init() {
         if (r->openFails) throw std::runtime_error("no browser");
         co_await r->openDone.wait();
     };
-    windowControl_ = std::make_unique<address_testing::RecordingWindowControl>();
-    proctyl::setPlatformChannels(windowControl_.get());
-    view_ = std::make_unique<testing_support::QmlViewFixture>(testing_support::withEnglish(
-        {proctyl::hostClipboardProvider.overrideWithValue(copy),
-         proctyl::hostOpenUrlProvider.overrideWithValue(open)}));
+    demo_ = std::make_unique<address_testing::AddressDemoFixture>(
+        std::vector<state::Override>{proctyl::hostClipboardProvider.overrideWithValue(copy),
+                                     proctyl::hostOpenUrlProvider.overrideWithValue(open)});
 }
 
 void TestAddressCard::cleanup() {
-    view_.reset();
-    proctyl::setPlatformChannels(nullptr);
-    windowControl_.reset();
+    demo_.reset();
     recorded_.reset();
-}
-
-bool TestAddressCard::showCard(const QStringList& urls, qint64 port) {
-    if (!view_->show(QStringLiteral("AddressDemo.qml"))) return false;
-    setStatus(urls, port);
-    return true;
-}
-
-void TestAddressCard::setStatus(const QStringList& urls, qint64 port) {
-    view_->root()->setProperty("status", QVariant::fromValue(statusWith(urls, port)));
-    address_testing::settle(&view_->view());
-}
-
-talvir::ui::TalvirToastHostBase* TestAddressCard::toastHost() {
-    return view_->root()->findChild<talvir::ui::TalvirToastHostBase*>();
 }
 
 void TestAddressCard::rowsFollowTheListInOrder_data() {
@@ -75,19 +54,19 @@ void TestAddressCard::rowsFollowTheListInOrder_data() {
 
 void TestAddressCard::rowsFollowTheListInOrder() {
     QFETCH(QStringList, urls);
-    QVERIFY(showCard(urls));
-    QCOMPARE(view_->textOf("talvir-card-title"), QStringLiteral("Address for exam machines"));
-    QCOMPARE(view_->textOf("talvir-card-subtitle"),
+    QVERIFY(demo_->show(urls));
+    QCOMPARE(demo_->view().textOf("talvir-card-title"), QStringLiteral("Address for exam machines"));
+    QCOMPARE(demo_->view().textOf("talvir-card-subtitle"),
              QStringLiteral("Exam machines on the same network open this address or scan the QR code."));
-    QCOMPARE(textsOf(visibleItems(view_->root(), "address-row-text")), urls);
-    QCOMPARE(visibleItems(view_->root(), "address-row-copy").size(), urls.size());
-    QCOMPARE(textsOf(visibleItems(view_->root(), "address-row-copy-tooltip")).size(), 0);
-    QCOMPARE(view_->visibleItem("address-row-copy")->property("text").toString(),
+    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")), urls);
+    QCOMPARE(visibleItems(demo_->view().root(), "address-row-copy").size(), urls.size());
+    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-copy-tooltip")).size(), 0);
+    QCOMPARE(demo_->view().visibleItem("address-row-copy")->property("text").toString(),
              QStringLiteral("Copy address"));
-    QVERIFY(!view_->visibleItem("address-none"));
+    QVERIFY(!demo_->view().visibleItem("address-none"));
 
-    QQuickItem* project = view_->visibleItem("address-project");
-    QQuickItem* open = view_->visibleItem("address-open");
+    QQuickItem* project = demo_->view().visibleItem("address-project");
+    QQuickItem* open = demo_->view().visibleItem("address-open");
     QVERIFY(project && open);
     QCOMPARE(project->property("text").toString(), QStringLiteral("Project address and QR code"));
     QCOMPARE(project->property("iconName").toString(), QStringLiteral("qr_code"));
@@ -96,7 +75,7 @@ void TestAddressCard::rowsFollowTheListInOrder() {
     // Side by side, 8 apart, below the last row.
     QCOMPARE(open->x(), project->x() + project->width() + 8);
     QCOMPARE(open->y(), project->y());
-    QQuickItem* lastRow = visibleItems(view_->root(), "address-row").constLast();
+    QQuickItem* lastRow = visibleItems(demo_->view().root(), "address-row").constLast();
     QVERIFY(project->mapToScene({0, 0}).y() >= lastRow->mapToScene({0, lastRow->height()}).y() + 4 + 8);
 }
 
@@ -114,43 +93,43 @@ void TestAddressCard::noAddressShowsOnlyTheReason() {
     QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QString, reason);
-    QVERIFY(showCard({}));
-    view_->container().notifier(proctyl::hostLocaleProvider)->set(language);
-    QCOMPARE(view_->textOf("talvir-card-title"), title);
-    QCOMPARE(view_->textOf("address-none"), reason);
-    QVERIFY(!view_->visibleItem("talvir-card-subtitle"));
-    QVERIFY(!view_->visibleItem("address-row"));
-    QVERIFY(!view_->visibleItem("address-project"));
-    QVERIFY(!view_->visibleItem("address-open"));
+    QVERIFY(demo_->show({}));
+    demo_->view().container().notifier(proctyl::hostLocaleProvider)->set(language);
+    QCOMPARE(demo_->view().textOf("talvir-card-title"), title);
+    QCOMPARE(demo_->view().textOf("address-none"), reason);
+    QVERIFY(!demo_->view().visibleItem("talvir-card-subtitle"));
+    QVERIFY(!demo_->view().visibleItem("address-row"));
+    QVERIFY(!demo_->view().visibleItem("address-project"));
+    QVERIFY(!demo_->view().visibleItem("address-open"));
 }
 
 void TestAddressCard::switchingTheLanguageKeepsTheAddresses() {
-    QVERIFY(showCard({first, second}));
-    view_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
-    QCOMPARE(view_->textOf("talvir-card-title"), QString::fromUtf8("Địa chỉ cho máy thi"));
-    QCOMPARE(view_->textOf("talvir-card-subtitle"),
+    QVERIFY(demo_->show({first, second}));
+    demo_->view().container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(demo_->view().textOf("talvir-card-title"), QString::fromUtf8("Địa chỉ cho máy thi"));
+    QCOMPARE(demo_->view().textOf("talvir-card-subtitle"),
              QString::fromUtf8("Máy thi trong cùng mạng mở địa chỉ này, hoặc quét mã QR."));
-    QCOMPARE(view_->textOf("address-project"), QString::fromUtf8("Chiếu địa chỉ và mã QR"));
-    QCOMPARE(view_->textOf("address-open"), QString::fromUtf8("Mở trên máy này"));
-    QCOMPARE(view_->textOf("address-row-copy"), QString::fromUtf8("Sao chép địa chỉ"));
-    QCOMPARE(textsOf(visibleItems(view_->root(), "address-row-text")), (QStringList{first, second}));
+    QCOMPARE(demo_->view().textOf("address-project"), QString::fromUtf8("Chiếu địa chỉ và mã QR"));
+    QCOMPARE(demo_->view().textOf("address-open"), QString::fromUtf8("Mở trên máy này"));
+    QCOMPARE(demo_->view().textOf("address-row-copy"), QString::fromUtf8("Sao chép địa chỉ"));
+    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")), (QStringList{first, second}));
 }
 
 void TestAddressCard::refreshWithTheSameAddressesKeepsTheRows() {
     // A refresh every 5 seconds must not take away a selection in the address text.
-    QVERIFY(showCard({first, second}));
-    const auto rows = visibleItems(view_->root(), "address-row-text");
+    QVERIFY(demo_->show({first, second}));
+    const auto rows = visibleItems(demo_->view().root(), "address-row-text");
     rows.at(1)->setProperty("cursorPosition", 0);
     QMetaObject::invokeMethod(rows.at(1), "selectAll");
-    setStatus({first, second}, 9000);
-    QCOMPARE(visibleItems(view_->root(), "address-row-text"), rows);
+    demo_->setStatus({first, second}, 9000);
+    QCOMPARE(visibleItems(demo_->view().root(), "address-row-text"), rows);
     QCOMPARE(rows.at(1)->property("selectedText").toString(), second);
 }
 
 void TestAddressCard::copyPutsExactlyThatAddressAndOneToast() {
-    QVERIFY(showCard({first, second, third}));
-    QSignalSpy toasts(toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
-    address_testing::clickItem(visibleItems(view_->root(), "address-row-copy").at(1));
+    QVERIFY(demo_->show({first, second, third}));
+    QSignalSpy toasts(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    address_testing::clickItem(visibleItems(demo_->view().root(), "address-row-copy").at(1));
     QCOMPARE(recorded_->copied, QStringList{second});
     QCOMPARE(toasts.size(), 1);
     QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Address copied"));
@@ -168,16 +147,16 @@ void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown() {
     QFETCH(bool, rowLeaves);
     QFETCH(int, toasts);
     recorded_->holdCopies = true;
-    QVERIFY(showCard({first, second}));
-    view_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
-    QSignalSpy shown(toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
-    address_testing::clickItem(visibleItems(view_->root(), "address-row-copy").at(0));
+    QVERIFY(demo_->show({first, second}));
+    demo_->view().container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QSignalSpy shown(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    address_testing::clickItem(visibleItems(demo_->view().root(), "address-row-copy").at(0));
     QCOMPARE(recorded_->copied, QStringList{first});
     QCOMPARE(shown.size(), 0);
 
     if (rowLeaves) {
-        setStatus({});
-        QVERIFY(!view_->visibleItem("address-row"));
+        demo_->setStatus(QStringList{});
+        QVERIFY(!demo_->view().visibleItem("address-row"));
     }
     recorded_->copyDone.complete(true);
     QCOMPARE(shown.size(), toasts);
@@ -196,42 +175,41 @@ void TestAddressCard::openUsesTheStatusPortOnLocalhost_data() {
 void TestAddressCard::openUsesTheStatusPortOnLocalhost() {
     QFETCH(QString, statusJson);
     QFETCH(QString, opened);
-    QVERIFY(view_->show(QStringLiteral("AddressDemo.qml")));
+    QVERIFY(demo_->view().show(QStringLiteral("AddressDemo.qml")));
     const auto status = proctyl::HostStatus::fromJson(QJsonDocument::fromJson(statusJson.toUtf8()).object());
-    view_->root()->setProperty("status", QVariant::fromValue(status));
-    QVERIFY(address_testing::settle(&view_->view()));
-    QVERIFY(view_->click("address-open"));
+    demo_->setStatus(status);
+    QVERIFY(demo_->view().click("address-open"));
     QCOMPARE(recorded_->opened, QList<QUrl>{QUrl(opened)});
     QCOMPARE(recorded_->opened.at(0).toString(), opened);
 }
 
 void TestAddressCard::openDoesNotWaitAndShowsNoFailure() {
-    QVERIFY(showCard({first}));
-    QSignalSpy toasts(toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    QVERIFY(demo_->show({first}));
+    QSignalSpy toasts(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
     // The opener has not answered the first press; the second goes through all the same.
-    QVERIFY(view_->click("address-open"));
-    QVERIFY(view_->click("address-open"));
+    QVERIFY(demo_->view().click("address-open"));
+    QVERIFY(demo_->view().click("address-open"));
     QCOMPARE(recorded_->opened.size(), 2);
-    QVERIFY(view_->visibleItem("address-open")->isEnabled());
+    QVERIFY(demo_->view().visibleItem("address-open")->isEnabled());
 
     recorded_->openFails = true;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened.*no browser"));
-    QVERIFY(view_->click("address-open"));
+    QVERIFY(demo_->view().click("address-open"));
     QCOMPARE(recorded_->opened.size(), 3);
     QCOMPARE(toasts.size(), 0);
-    QVERIFY(view_->visibleItem("address-card"));
+    QVERIFY(demo_->view().visibleItem("address-card"));
 }
 
 void TestAddressCard::projectionGetsEveryAddressAndStartsWithTheFirst() {
-    QVERIFY(showCard({first, second, third}));
-    QVERIFY(view_->click("address-project"));
-    QVERIFY(address_testing::settle(&view_->view()));
-    QVERIFY(view_->visibleItem("projection-page"));
-    QVERIFY(!view_->visibleItem("address-card"));
-    QCOMPARE(textsOf(visibleItems(view_->root(), "projection-chip")),
+    QVERIFY(demo_->show({first, second, third}));
+    QVERIFY(demo_->view().click("address-project"));
+    address_testing::settle(&demo_->window());
+    QVERIFY(demo_->view().visibleItem("projection-page"));
+    QVERIFY(!demo_->view().visibleItem("address-card"));
+    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "projection-chip")),
              (QStringList{"192.168.1.20", "10.0.0.7", "fe80::1"}));
-    QCOMPARE(view_->textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
-    QTRY_COMPARE(windowControl_->fullScreenRequests, QList<bool>{true});
+    QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
+    QTRY_COMPARE(demo_->windowControl().fullScreenRequests, QList<bool>{true});
 }
 
 QTEST_MAIN(TestAddressCard)

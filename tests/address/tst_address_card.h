@@ -5,13 +5,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "recording_window_control.h"
+#include "address_demo_fixture.h"
 #include "support/completer.h"
-#include "support/qml_view_fixture.h"
-
-namespace talvir::ui {
-class TalvirToastHostBase;
-}
 
 class TestAddressCard : public QObject {
     Q_OBJECT
@@ -34,10 +29,6 @@ private slots:
     void projectionGetsEveryAddressAndStartsWithTheFirst();
 
 private:
-    bool showCard(const QStringList& urls, qint64 port = 8080);
-    void setStatus(const QStringList& urls, qint64 port = 8080);
-    talvir::ui::TalvirToastHostBase* toastHost();
-
     // The clipboard and the opener record what they get; each waits for its completer.
     struct Recorded {
         QStringList copied;
@@ -48,6 +39,5 @@ private:
         testing_support::Completer<bool> openDone;
     };
     std::shared_ptr<Recorded> recorded_;
-    std::unique_ptr<address_testing::RecordingWindowControl> windowControl_;
-    std::unique_ptr<testing_support::QmlViewFixture> view_;
+    std::unique_ptr<address_testing::AddressDemoFixture> demo_;
 };
