@@ -34,10 +34,13 @@ QCoro::Task<> projectInBackground(QQuickItem* context, QStringList urls) {
 
 AddressCardActions::AddressCardActions(QObject* parent) : QObject(parent) {}
 
-void AddressCardActions::componentComplete() { container_ = state::containerOf(this); }
+void AddressCardActions::componentComplete() {
+    container_ = state::containerOf(this);
+}
 
 void AddressCardActions::openOnThisMachine(qint64 port) {
-    if (!container_) return;
+    if (!container_)
+        return;
     // Not awaited: the card does not wait for the opener's answer.
     openWithoutAnswer(container_->read(hostOpenUrlProvider), localServerUrl(port));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 namespace state {
 class Container;

@@ -14,10 +14,13 @@ namespace proctyl {
 
 AddressCopier::AddressCopier(QObject* parent) : QObject(parent) {}
 
-void AddressCopier::componentComplete() { container_ = state::containerOf(this); }
+void AddressCopier::componentComplete() {
+    container_ = state::containerOf(this);
+}
 
 void AddressCopier::copy(const QString& text) {
-    if (container_) copyThenTell(text);
+    if (container_)
+        copyThenTell(text);
 }
 
 QCoro::Task<> AddressCopier::copyThenTell(QString text) {
@@ -30,7 +33,8 @@ QCoro::Task<> AddressCopier::copyThenTell(QString text) {
         co_return;
     }
     // The row may have gone while the clipboard worked: the copy stands, the toast does not.
-    if (!self || !self->rowOnScreen()) co_return;
+    if (!self || !self->rowOnScreen())
+        co_return;
     const auto l10n = self->container_->read(hostL10nProvider);
     talvir::ui::showTalvirToast(self->parent(), l10n->text("addressCopied"));
 }

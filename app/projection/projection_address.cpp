@@ -7,8 +7,10 @@ namespace proctyl {
 namespace {
 
 int defaultPort(const QString& scheme) {
-    if (scheme == u"http") return 80;
-    if (scheme == u"https") return 443;
+    if (scheme == u"http")
+        return 80;
+    if (scheme == u"https")
+        return 443;
     return -1;
 }
 

@@ -41,7 +41,8 @@ ProjectionLayout projectionLayout(QSizeF page) {
 }
 
 qreal shrinkToFit(qreal natural, qreal available) {
-    if (natural <= 0) return 1;
+    if (natural <= 0)
+        return 1;
     return std::clamp(available / natural, qreal(0), qreal(1));
 }
 

@@ -10,13 +10,16 @@ namespace proctyl {
 ProjectionPageState::ProjectionPageState(QObject* parent) : QObject(parent) {}
 
 void ProjectionPageState::setUrls(const QStringList& urls) {
-    if (urls == urls_) return;
+    if (urls == urls_)
+        return;
     urls_ = urls;
     selectedIndex_ = 0;
     emit changed();
 }
 
-QString ProjectionPageState::shownUrl() const { return urls_.value(selectedIndex_); }
+QString ProjectionPageState::shownUrl() const {
+    return urls_.value(selectedIndex_);
+}
 
 QString ProjectionPageState::largeText() const {
     return projectionAddress(shownUrl()).largeText();
@@ -29,15 +32,19 @@ QStringList ProjectionPageState::hosts() const {
 }
 
 void ProjectionPageState::select(int index) {
-    if (index == selectedIndex_ || index < 0 || index >= urls_.size()) return;
+    if (index == selectedIndex_ || index < 0 || index >= urls_.size())
+        return;
     selectedIndex_ = index;
     emit changed();
 }
 
-void ProjectionPageState::close() { removePage(qobject_cast<QQuickItem*>(parent())); }
+void ProjectionPageState::close() {
+    removePage(qobject_cast<QQuickItem*>(parent()));
+}
 
 bool ProjectionPageState::handleKey(int key, int modifiers) {
-    if (key != Qt::Key_Escape || modifiers != Qt::NoModifier) return false;
+    if (key != Qt::Key_Escape || modifiers != Qt::NoModifier)
+        return false;
     close();
     return true;
 }

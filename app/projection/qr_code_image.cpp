@@ -13,12 +13,16 @@ void QrCodeImage::setData(const QString& data) {
     QrPainter next(data);
     const bool repaint = next.shouldRepaint(painter_);
     painter_ = std::move(next);
-    if (repaint) update();
-    if (data == data_) return;
+    if (repaint)
+        update();
+    if (data == data_)
+        return;
     data_ = data;
     emit dataChanged();
 }
 
-void QrCodeImage::paint(QPainter* painter) { painter_.paint(*painter, QSizeF(width(), height())); }
+void QrCodeImage::paint(QPainter* painter) {
+    painter_.paint(*painter, QSizeF(width(), height()));
+}
 
 }  // namespace proctyl

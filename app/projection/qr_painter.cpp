@@ -25,7 +25,8 @@ std::shared_ptr<const qrcodegen::QrCode> encode(const QString& text) {
             segments, QrCode::Ecc::MEDIUM, QrCode::MIN_VERSION, QrCode::MAX_VERSION, -1, false));
     } catch (const qrcodegen::data_too_long& error) {
         // Thrown out of a property setter it would end the program.
-        qWarning().noquote() << "No QR code for a text of" << bytes.size() << "bytes:" << error.what();
+        qWarning().noquote() << "No QR code for a text of" << bytes.size()
+                             << "bytes:" << error.what();
         return nullptr;
     }
 }
@@ -34,9 +35,13 @@ std::shared_ptr<const qrcodegen::QrCode> encode(const QString& text) {
 
 QrPainter::QrPainter(const QString& text) : symbol_(encode(text)) {}
 
-int QrPainter::moduleCount() const { return symbol_ ? symbol_->getSize() : 0; }
+int QrPainter::moduleCount() const {
+    return symbol_ ? symbol_->getSize() : 0;
+}
 
-int QrPainter::version() const { return symbol_ ? symbol_->getVersion() : 0; }
+int QrPainter::version() const {
+    return symbol_ ? symbol_->getVersion() : 0;
+}
 
 bool QrPainter::isDark(int row, int column) const {
     return symbol_ && symbol_->getModule(column, row);
@@ -50,10 +55,12 @@ void QrPainter::paint(QPainter& painter, QSizeF size) const {
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
-            if (!isDark(r, c)) continue;
+            if (!isDark(r, c))
+                continue;
             // Half a pixel more each way, so that neighbouring dark modules leave no seam.
-            painter.fillRect(QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + 0.5, m + 0.5),
-                             Qt::black);
+            painter.fillRect(
+                QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + 0.5, m + 0.5),
+                Qt::black);
         }
     }
     painter.restore();

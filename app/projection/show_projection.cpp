@@ -43,7 +43,8 @@ struct PageGone {
 
 QCoro::Task<> showProjection(QQuickItem* context, QStringList urls) {
     QQuickItem* navigator = navigatorOf(context);
-    if (!navigator) throw std::runtime_error("the projection has no navigator to be shown on");
+    if (!navigator)
+        throw std::runtime_error("the projection has no navigator to be shown on");
 
     enterFullScreen();
     const QVariantMap properties{{QStringLiteral("urls"), urls}};

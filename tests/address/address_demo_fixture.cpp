@@ -31,7 +31,8 @@ AddressDemoFixture::~AddressDemoFixture() {
 }
 
 bool AddressDemoFixture::show(const QStringList& urls, QSize size) {
-    if (!view_->show(QStringLiteral("AddressDemo.qml"), size)) return false;
+    if (!view_->show(QStringLiteral("AddressDemo.qml"), size))
+        return false;
     setStatus(urls);
     return true;
 }
@@ -46,7 +47,8 @@ void AddressDemoFixture::setStatus(const QStringList& urls, qint64 port) {
 }
 
 bool AddressDemoFixture::openProjection(const QStringList& urls, QSize size) {
-    if (!show(urls, size) || !view_->click(QStringLiteral("address-project"))) return false;
+    if (!show(urls, size) || !view_->click(QStringLiteral("address-project")))
+        return false;
     settle(&window());
     return view_->visibleItem(QStringLiteral("projection-page")) != nullptr;
 }

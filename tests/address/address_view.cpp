@@ -1,7 +1,7 @@
 #include "address_view.h"
 
-#include <QTest>
 #include <QtQuickTest/quicktest.h>
+#include <QTest>
 
 namespace address_testing {
 
@@ -9,13 +9,15 @@ namespace {
 
 bool shownOnScreen(const QQuickItem* item) {
     for (const QQuickItem* it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() <= 0) return false;
+        if (!it->isVisible() || it->opacity() <= 0)
+            return false;
     }
     return true;
 }
 
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
-    if (item->objectName() == name && shownOnScreen(item)) found << item;
+    if (item->objectName() == name && shownOnScreen(item))
+        found << item;
     for (QQuickItem* child : item->childItems()) collect(child, name, found);
 }
 
@@ -33,7 +35,8 @@ proctyl::HostStatus statusWith(const QStringList& urls, qint64 port) {
 
 QList<QQuickItem*> visibleItems(QQuickItem* root, const QString& objectName) {
     QList<QQuickItem*> found;
-    if (root) collect(root, objectName, found);
+    if (root)
+        collect(root, objectName, found);
     return found;
 }
 
@@ -43,7 +46,9 @@ QStringList textsOf(const QList<QQuickItem*>& items) {
     return texts;
 }
 
-bool settle(QQuickWindow* window) { return QQuickTest::qWaitForPolish(window); }
+bool settle(QQuickWindow* window) {
+    return QQuickTest::qWaitForPolish(window);
+}
 
 void clickItem(QQuickItem* item) {
     settle(item->window());
@@ -56,8 +61,8 @@ QImage grabItem(QQuickItem* item) {
     const QImage window = item->window()->grabWindow();
     const qreal ratio = window.devicePixelRatio();
     const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio),
-                       qRound(area.height() * ratio));
+    const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio),
+                       qRound(area.width() * ratio), qRound(area.height() * ratio));
     return window.copy(pixels);
 }
 

@@ -6,7 +6,9 @@
 
 namespace address_testing {
 
-bool haveQrReader() { return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(); }
+bool haveQrReader() {
+    return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty();
+}
 
 std::optional<QByteArray> decodeQrFile(const QString& path, QString* error) {
     QProcess zbar;
@@ -24,7 +26,8 @@ std::optional<QByteArray> decodeQrFile(const QString& path, QString* error) {
     }
     QByteArray bytes = zbar.readAllStandardOutput();
     // zbarimg ends each symbol with a line break of its own.
-    if (bytes.endsWith('\n')) bytes.chop(1);
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
     return bytes;
 }
 
@@ -32,7 +35,8 @@ std::optional<QByteArray> decodeQr(const QImage& image, QString* error) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("qr.png"));
     if (!image.save(path)) {
-        if (error) *error = QStringLiteral("could not write the image");
+        if (error)
+            *error = QStringLiteral("could not write the image");
         return std::nullopt;
     }
     return decodeQrFile(path, error);

@@ -29,7 +29,8 @@ public:
 
     // Every projection asked to enter and to leave full screen, and every call has its answer.
     bool settled() const {
-        return unanswered == 0 && calls.count(QStringLiteral("talvir/window_control.setFullScreen")) % 2 == 0;
+        return unanswered == 0 &&
+               calls.count(QStringLiteral("talvir/window_control.setFullScreen")) % 2 == 0;
     }
 
     void invoke(const QString& channel, const QString& method, const QJsonValue& arguments,
@@ -45,7 +46,8 @@ public:
                                             : proctyl::MethodReply::Kind::Error;
             answer.errorCode = failure;
             answer.errorMessage = QStringLiteral("refused");
-            if (failure.isEmpty() && window && applyTo) applyTo(*window, on);
+            if (failure.isEmpty() && window && applyTo)
+                applyTo(*window, on);
         }
         ++unanswered;
         QTimer::singleShot(0, [this, reply, answer] {

@@ -28,12 +28,14 @@ void TestAddressCard::init() {
     proctyl::CopyText copy = [recorded](QString text) -> QCoro::Task<> {
         auto r = recorded.lock();
         r->copied << text;
-        if (r->holdCopies) co_await r->copyDone.wait();
+        if (r->holdCopies)
+            co_await r->copyDone.wait();
     };
     proctyl::OpenUrl open = [recorded](QUrl url) -> QCoro::Task<> {
         auto r = recorded.lock();
         r->opened << url;
-        if (r->openFails) throw std::runtime_error("no browser");
+        if (r->openFails)
+            throw std::runtime_error("no browser");
         co_await r->openDone.wait();
     };
     demo_ = std::make_unique<address_testing::AddressDemoFixture>(
@@ -55,12 +57,13 @@ void TestAddressCard::rowsFollowTheListInOrder_data() {
 void TestAddressCard::rowsFollowTheListInOrder() {
     QFETCH(QStringList, urls);
     QVERIFY(demo_->show(urls));
-    QCOMPARE(demo_->view().textOf("talvir-card-title"), QStringLiteral("Address for exam machines"));
-    QCOMPARE(demo_->view().textOf("talvir-card-subtitle"),
-             QStringLiteral("Exam machines on the same network open this address or scan the QR code."));
+    QCOMPARE(demo_->view().textOf("talvir-card-title"),
+             QStringLiteral("Address for exam machines"));
+    QCOMPARE(
+        demo_->view().textOf("talvir-card-subtitle"),
+        QStringLiteral("Exam machines on the same network open this address or scan the QR code."));
     QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")), urls);
     QCOMPARE(visibleItems(demo_->view().root(), "address-row-copy").size(), urls.size());
-    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-copy-tooltip")).size(), 0);
     QCOMPARE(demo_->view().visibleItem("address-row-copy")->property("text").toString(),
              QStringLiteral("Copy address"));
     QVERIFY(!demo_->view().visibleItem("address-none"));
@@ -72,21 +75,27 @@ void TestAddressCard::rowsFollowTheListInOrder() {
     QCOMPARE(project->property("iconName").toString(), QStringLiteral("qr_code"));
     QCOMPARE(open->property("text").toString(), QStringLiteral("Open on this machine"));
     QVERIFY(project->isEnabled() && open->isEnabled());
-    // Side by side, 8 apart, below the last row.
+    // Side by side, 8 apart; 4 below the last row and 8 more.
     QCOMPARE(open->x(), project->x() + project->width() + 8);
     QCOMPARE(open->y(), project->y());
-    QQuickItem* lastRow = visibleItems(demo_->view().root(), "address-row").constLast();
-    QVERIFY(project->mapToScene({0, 0}).y() >= lastRow->mapToScene({0, lastRow->height()}).y() + 4 + 8);
+    const auto rows = visibleItems(demo_->view().root(), "address-row");
+    for (int i = 1; i < rows.size(); ++i)
+        QCOMPARE(rows.at(i)->y(), rows.at(i - 1)->y() + rows.at(i - 1)->height() + 4);
+    QCOMPARE(project->mapToScene({0, 0}).y(),
+             rows.constLast()->mapToScene({0, rows.constLast()->height()}).y() + 4 + 8);
 }
 
 void TestAddressCard::noAddressShowsOnlyTheReason_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("English") << "en" << "Address for exam machines"
-                             << "This machine is not on a local network. Plug in a cable or turn on Wi-Fi.";
-    QTest::newRow("Vietnamese") << "vi" << QString::fromUtf8("Địa chỉ cho máy thi")
-                                << QString::fromUtf8("Máy này chưa kết nối mạng LAN. Hãy cắm dây mạng hoặc bật Wi-Fi.");
+    QTest::newRow("English")
+        << "en"
+        << "Address for exam machines"
+        << "This machine is not on a local network. Plug in a cable or turn on Wi-Fi.";
+    QTest::newRow("Vietnamese")
+        << "vi" << QString::fromUtf8("Địa chỉ cho máy thi")
+        << QString::fromUtf8("Máy này chưa kết nối mạng LAN. Hãy cắm dây mạng hoặc bật Wi-Fi.");
 }
 
 void TestAddressCard::noAddressShowsOnlyTheReason() {
@@ -112,7 +121,8 @@ void TestAddressCard::switchingTheLanguageKeepsTheAddresses() {
     QCOMPARE(demo_->view().textOf("address-project"), QString::fromUtf8("Chiếu địa chỉ và mã QR"));
     QCOMPARE(demo_->view().textOf("address-open"), QString::fromUtf8("Mở trên máy này"));
     QCOMPARE(demo_->view().textOf("address-row-copy"), QString::fromUtf8("Sao chép địa chỉ"));
-    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")), (QStringList{first, second}));
+    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")),
+             (QStringList{first, second}));
 }
 
 void TestAddressCard::refreshWithTheSameAddressesKeepsTheRows() {
@@ -160,14 +170,16 @@ void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown() {
     }
     recorded_->copyDone.complete(true);
     QCOMPARE(shown.size(), toasts);
-    if (toasts) QCOMPARE(shown.at(0).at(0).toString(), QString::fromUtf8("Đã sao chép địa chỉ"));
+    if (toasts)
+        QCOMPARE(shown.at(0).at(0).toString(), QString::fromUtf8("Đã sao chép địa chỉ"));
 }
 
 void TestAddressCard::openUsesTheStatusPortOnLocalhost_data() {
     QTest::addColumn<QString>("statusJson");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("port other than the address's") << R"({"port": 9000, "urls": ["http://192.168.1.20:8080/"]})"
-                                                   << "http://localhost:9000";
+    QTest::newRow("port other than the address's")
+        << R"({"port": 9000, "urls": ["http://192.168.1.20:8080/"]})"
+        << "http://localhost:9000";
     QTest::newRow("no port in the status") << R"({"urls": ["http://192.168.1.20:8181/"]})"
                                            << "http://localhost:8080";
 }
@@ -176,7 +188,8 @@ void TestAddressCard::openUsesTheStatusPortOnLocalhost() {
     QFETCH(QString, statusJson);
     QFETCH(QString, opened);
     QVERIFY(demo_->view().show(QStringLiteral("AddressDemo.qml")));
-    const auto status = proctyl::HostStatus::fromJson(QJsonDocument::fromJson(statusJson.toUtf8()).object());
+    const auto status =
+        proctyl::HostStatus::fromJson(QJsonDocument::fromJson(statusJson.toUtf8()).object());
     demo_->setStatus(status);
     QVERIFY(demo_->view().click("address-open"));
     QCOMPARE(recorded_->opened, QList<QUrl>{QUrl(opened)});

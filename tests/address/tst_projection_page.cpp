@@ -32,7 +32,8 @@ struct Outcome {
     std::exception_ptr error;
 };
 
-QCoro::Task<> runProjection(QQuickItem* context, QStringList urls, std::shared_ptr<Outcome> outcome) {
+QCoro::Task<> runProjection(QQuickItem* context, QStringList urls,
+                            std::shared_ptr<Outcome> outcome) {
     try {
         co_await proctyl::showProjection(context, std::move(urls));
     } catch (...) {
@@ -43,9 +44,13 @@ QCoro::Task<> runProjection(QQuickItem* context, QStringList urls, std::shared_p
 
 }  // namespace
 
-void TestProjectionPage::init() { demo_ = std::make_unique<address_testing::AddressDemoFixture>(); }
+void TestProjectionPage::init() {
+    demo_ = std::make_unique<address_testing::AddressDemoFixture>();
+}
 
-void TestProjectionPage::cleanup() { demo_.reset(); }
+void TestProjectionPage::cleanup() {
+    demo_.reset();
+}
 
 QQuickItem* TestProjectionPage::item(const char* objectName) {
     return demo_->view().visibleItem(QString::fromLatin1(objectName));
@@ -75,7 +80,8 @@ void TestProjectionPage::columnHoldsTheTextsAndASelectorOnlyForSeveral() {
     QCOMPARE(demo_->view().textOf("projection-note"),
              QStringLiteral("The machine must be on the same network as the exam server."));
     QCOMPARE(item("projection-selector") != nullptr, selector);
-    QCOMPARE(visibleItems(demo_->view().root(), "projection-chip").size(), selector ? urls.size() : 0);
+    QCOMPARE(visibleItems(demo_->view().root(), "projection-chip").size(),
+             selector ? urls.size() : 0);
 
     // Top to bottom, 16, 16 and 24 apart.
     QQuickItem* instruction = item("projection-instruction");
@@ -83,7 +89,8 @@ void TestProjectionPage::columnHoldsTheTextsAndASelectorOnlyForSeveral() {
     QQuickItem* note = item("projection-note");
     QCOMPARE(large->y(), instruction->y() + instruction->height() + 16);
     QCOMPARE(note->y(), large->y() + large->height() + 16);
-    if (selector) QCOMPARE(item("projection-selector")->y(), note->y() + note->height() + 24);
+    if (selector)
+        QCOMPARE(item("projection-selector")->y(), note->y() + note->height() + 24);
     // Centred vertically in the text column.
     QQuickItem* column = item("projection-text-column");
     QQuickItem* content = instruction->parentItem();
@@ -99,18 +106,25 @@ void TestProjectionPage::chipsNameTheHostsAndChoosingOneSwitchesAddressAndCode()
     QCOMPARE(chips.at(1)->x(), chips.at(0)->x() + chips.at(0)->width() + 8);
 
     const bool reader = address_testing::haveQrReader();
-    if (reader) QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))), first.toUtf8());
+    if (reader)
+        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))),
+                 first.toUtf8());
 
     address_testing::clickItem(chips.at(1));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("10.0.0.7:9090"));
-    QCOMPARE(checkedOf(visibleItems(demo_->view().root(), "projection-chip")), (QList<bool>{false, true}));
-    if (reader) QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))), second.toUtf8());
+    QCOMPARE(checkedOf(visibleItems(demo_->view().root(), "projection-chip")),
+             (QList<bool>{false, true}));
+    if (reader)
+        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))),
+                 second.toUtf8());
 
     // The chosen chip again changes nothing; it stays chosen.
     address_testing::clickItem(visibleItems(demo_->view().root(), "projection-chip").at(1));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("10.0.0.7:9090"));
-    QCOMPARE(checkedOf(visibleItems(demo_->view().root(), "projection-chip")), (QList<bool>{false, true}));
-    if (!reader) QSKIP("zbarimg (zbar-tools) is not installed: the QR code was not read back");
+    QCOMPARE(checkedOf(visibleItems(demo_->view().root(), "projection-chip")),
+             (QList<bool>{false, true}));
+    if (!reader)
+        QSKIP("zbarimg (zbar-tools) is not installed: the QR code was not read back");
 }
 
 void TestProjectionPage::addressWithoutPortShowsTheSchemeDefault() {
@@ -170,7 +184,8 @@ void TestProjectionPage::pageLaysItselfOutAgainWhenTheWindowGrows() {
     QVERIFY(address_testing::settle(&demo_->window()));
     QCOMPARE(item("qr-code")->width(), 779.52);
     if (address_testing::haveQrReader()) {
-        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))), first.toUtf8());
+        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))),
+                 first.toUtf8());
     }
 }
 
@@ -178,7 +193,8 @@ void TestProjectionPage::longHostShrinksToTheColumnShortNeverGrows_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("shrinks");
-    const QString longHost = QStringLiteral("http://exam-server-of-the-main-hall.school.example.edu.vn:8080/");
+    const QString longHost =
+        QStringLiteral("http://exam-server-of-the-main-hall.school.example.edu.vn:8080/");
     QTest::newRow("short host, full screen") << first << QSize(1920, 1080) << false;
     QTest::newRow("short host, window") << first << QSize(760, 820) << true;
     QTest::newRow("long host, full screen") << longHost << QSize(1920, 1080) << true;
@@ -204,7 +220,8 @@ void TestProjectionPage::longHostShrinksToTheColumnShortNeverGrows() {
         QVERIFY(shown.width() <= space.width());
         QVERIFY(shown.width() > space.width() - 1);
         // Its box takes the scaled height (rounded by the layout), so the note follows right after.
-        QVERIFY(qAbs(item("projection-address-box")->height() - large->height() * large->scale()) < 1);
+        QVERIFY(qAbs(item("projection-address-box")->height() - large->height() * large->scale()) <
+                1);
     } else {
         QCOMPARE(large->scale(), 1.0);
         QVERIFY(shown.width() < space.width());
@@ -214,8 +231,10 @@ void TestProjectionPage::longHostShrinksToTheColumnShortNeverGrows() {
 void TestProjectionPage::qrCodeIsAnImageNamedAfterTheAddress_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("label");
-    QTest::newRow("English") << "en" << "QR code of the address http://192.168.1.20:8080/";
-    QTest::newRow("Vietnamese") << "vi" << "Mã QR của địa chỉ http://192.168.1.20:8080/";
+    QTest::newRow("English") << "en"
+                             << "QR code of the address http://192.168.1.20:8080/";
+    QTest::newRow("Vietnamese") << "vi"
+                                << "Mã QR của địa chỉ http://192.168.1.20:8080/";
 }
 
 void TestProjectionPage::qrCodeIsAnImageNamedAfterTheAddress() {
@@ -226,7 +245,8 @@ void TestProjectionPage::qrCodeIsAnImageNamedAfterTheAddress() {
     QQuickItem* code = item("qr-code");
     QQmlContext* context = qmlContext(code);
     QCOMPARE(QQmlProperty(code, "Accessible.name", context).read().toString(), label);
-    QCOMPARE(QQmlProperty(code, "Accessible.role", context).read().toInt(), int(QAccessible::Graphic));
+    QCOMPARE(QQmlProperty(code, "Accessible.role", context).read().toInt(),
+             int(QAccessible::Graphic));
     QCOMPARE(code->childItems().size(), 0);
 }
 
@@ -278,7 +298,8 @@ void TestProjectionPage::closingTwiceTakesOnlyThePage() {
     QVERIFY(demo_->openProjection({first}));
     QObject* state = nullptr;
     for (QObject* child : item("projection-page")->children()) {
-        if (child->inherits("proctyl::ProjectionPageState")) state = child;
+        if (child->inherits("proctyl::ProjectionPageState"))
+            state = child;
     }
     QVERIFY(state);
     QMetaObject::invokeMethod(state, "close");
@@ -294,10 +315,18 @@ void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds_data() {
     QTest::addColumn<QString>("failEnter");
     QTest::addColumn<QString>("failLeave");
     QTest::addColumn<QString>("error");
-    QTest::newRow("both answered") << true << "" << "" << "";
-    QTest::newRow("no window-control side") << false << "" << "" << "";
-    QTest::newRow("entering refused") << true << "no_window" << "" << "";
-    QTest::newRow("leaving refused") << true << "" << "no_window" << "no_window";
+    QTest::newRow("both answered") << true << ""
+                                   << ""
+                                   << "";
+    QTest::newRow("no window-control side") << false << ""
+                                            << ""
+                                            << "";
+    QTest::newRow("entering refused") << true << "no_window"
+                                      << ""
+                                      << "";
+    QTest::newRow("leaving refused") << true << ""
+                                     << "no_window"
+                                     << "no_window";
 }
 
 void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds() {
@@ -310,7 +339,8 @@ void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds() {
     windowControl.failEnter = failEnter;
     windowControl.failLeave = failLeave;
     QVERIFY(demo_->show({first}));
-    if (!failEnter.isEmpty()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not enter full screen"));
+    if (!failEnter.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not enter full screen"));
 
     auto outcome = std::make_shared<Outcome>();
     runProjection(item("address-card"), {first}, outcome);
@@ -325,8 +355,10 @@ void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds() {
     pressKey(Qt::Key_Escape);
     QTRY_VERIFY(outcome->done);
     QVERIFY(!item("projection-page"));
-    QCOMPARE(windowControl.calls, QStringList(2, QStringLiteral("talvir/window_control.setFullScreen")));
-    QCOMPARE(windowControl.fullScreenRequests, handler ? (QList<bool>{true, false}) : QList<bool>{});
+    QCOMPARE(windowControl.calls,
+             QStringList(2, QStringLiteral("talvir/window_control.setFullScreen")));
+    QCOMPARE(windowControl.fullScreenRequests,
+             handler ? (QList<bool>{true, false}) : QList<bool>{});
     if (error.isEmpty()) {
         QVERIFY(!outcome->error);
     } else {

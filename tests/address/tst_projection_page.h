@@ -33,7 +33,8 @@ private slots:
 
 private:
     QQuickItem* item(const char* objectName);
-    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
+    void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  bool autoRepeat = false);
 
     std::unique_ptr<address_testing::AddressDemoFixture> demo_;
 };

@@ -25,8 +25,12 @@ QImage paintToImage(const QrPainter& painter, QSize size) {
     return image;
 }
 
-bool darkAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 64; }
-bool whiteAt(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 255, 255); }
+bool darkAt(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 64;
+}
+bool whiteAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(255, 255, 255);
+}
 
 // The modules as painted, read at the centre of where each module belongs.
 std::vector<std::vector<bool>> paintedModules(const QImage& image, int n) {
@@ -115,8 +119,10 @@ void TestQrPainter::paintedModulesFollowTheSymbolFromTheTopLeft() {
     const QRectF symbol(4 * m, 4 * m, n * m + 0.5, n * m + 0.5);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            if (symbol.adjusted(-1, -1, 1, 1).contains(x + 0.5, y + 0.5)) continue;
-            if (!whiteAt(image, x, y)) QFAIL(qPrintable(QStringLiteral("not white at %1, %2").arg(x).arg(y)));
+            if (symbol.adjusted(-1, -1, 1, 1).contains(x + 0.5, y + 0.5))
+                continue;
+            if (!whiteAt(image, x, y))
+                QFAIL(qPrintable(QStringLiteral("not white at %1, %2").arg(x).arg(y)));
         }
     }
 }
@@ -144,16 +150,19 @@ void TestQrPainter::squareOf330PaintsModulesOf10From40To290() {
 void TestQrPainter::paintedCodeDecodesToTheExactText_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("the demo address") << demoAddress;
-    QTest::newRow("secure address with port") << QStringLiteral("https://exam.school.example:8443/");
+    QTest::newRow("secure address with port")
+        << QStringLiteral("https://exam.school.example:8443/");
     QTest::newRow("IPv6 address") << QStringLiteral("http://[fe80::1c2:3ff:fe4a:5b6c]:8080/");
     QTest::newRow("Vietnamese text") << QString::fromUtf8("Phòng thi số 3 – Kiểm tra cuối kỳ");
 }
 
 void TestQrPainter::paintedCodeDecodesToTheExactText() {
     QFETCH(QString, text);
-    if (!address_testing::haveQrReader()) QSKIP("zbarimg (zbar-tools) is not installed");
+    if (!address_testing::haveQrReader())
+        QSKIP("zbarimg (zbar-tools) is not installed");
     QString error;
-    const auto decoded = address_testing::decodeQr(paintToImage(QrPainter(text), {330, 330}), &error);
+    const auto decoded =
+        address_testing::decodeQr(paintToImage(QrPainter(text), {330, 330}), &error);
     QVERIFY2(decoded, qPrintable(error));
     QCOMPARE(*decoded, text.toUtf8());
 }
