@@ -20,9 +20,9 @@ AddressDemoFixture::AddressDemoFixture(std::vector<state::Override> overrides)
 AddressDemoFixture::~AddressDemoFixture() {
     // An open projection resumes its caller once its page is gone, and the caller then asks to
     // leave full screen: that has to end here, on this fixture's channels, not in the next test.
-    if (QQuickItem* page = view_->visibleItem(QStringLiteral("projection-page"))) {
+    QQuickItem* page = shown_ ? view_->visibleItem(QStringLiteral("projection-page")) : nullptr;
+    if (page)
         proctyl::removePage(page);
-    }
     if (!QTest::qWaitFor([this] { return windowControl_->settled(); })) {
         qWarning("A projection did not end before the demo went");
     }
@@ -31,7 +31,8 @@ AddressDemoFixture::~AddressDemoFixture() {
 }
 
 bool AddressDemoFixture::show(const QStringList& urls, QSize size) {
-    if (!view_->show(QStringLiteral("AddressDemo.qml"), size))
+    shown_ = view_->show(QStringLiteral("AddressDemo.qml"), size);
+    if (!shown_)
         return false;
     setStatus(urls);
     return true;

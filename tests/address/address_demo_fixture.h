@@ -38,6 +38,7 @@ public:
 private:
     std::unique_ptr<RecordingWindowControl> windowControl_;
     std::unique_ptr<testing_support::QmlViewFixture> view_;
+    bool shown_ = false;
 };
 
 }  // namespace address_testing

@@ -1,6 +1,9 @@
 #include "tst_address_card.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +13,7 @@
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
 #include "components/toast_host.h"
+#include "support/wait_for.h"
 #include "theme/tone.h"
 
 using address_testing::statusWith;
@@ -147,14 +151,15 @@ void TestAddressCard::copyPutsExactlyThatAddressAndOneToast() {
 }
 
 void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown_data() {
-    QTest::addColumn<bool>("rowLeaves");
+    QTest::addColumn<QString>("meanwhile");
     QTest::addColumn<int>("toasts");
-    QTest::newRow("row still shown") << false << 1;
-    QTest::newRow("row gone meanwhile") << true << 0;
+    QTest::newRow("row still shown") << "" << 1;
+    QTest::newRow("row gone with its address") << "no addresses" << 0;
+    QTest::newRow("card hidden") << "card hidden" << 0;
 }
 
 void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown() {
-    QFETCH(bool, rowLeaves);
+    QFETCH(QString, meanwhile);
     QFETCH(int, toasts);
     recorded_->holdCopies = true;
     QVERIFY(demo_->show({first, second}));
@@ -164,10 +169,11 @@ void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown() {
     QCOMPARE(recorded_->copied, QStringList{first});
     QCOMPARE(shown.size(), 0);
 
-    if (rowLeaves) {
+    if (meanwhile == u"no addresses")
         demo_->setStatus(QStringList{});
-        QVERIFY(!demo_->view().visibleItem("address-row"));
-    }
+    if (meanwhile == u"card hidden")
+        demo_->view().visibleItem("address-card")->setVisible(false);
+    QCOMPARE(demo_->view().visibleItem("address-row") != nullptr, meanwhile.isEmpty());
     recorded_->copyDone.complete(true);
     QCOMPARE(shown.size(), toasts);
     if (toasts)
@@ -187,7 +193,7 @@ void TestAddressCard::openUsesTheStatusPortOnLocalhost_data() {
 void TestAddressCard::openUsesTheStatusPortOnLocalhost() {
     QFETCH(QString, statusJson);
     QFETCH(QString, opened);
-    QVERIFY(demo_->view().show(QStringLiteral("AddressDemo.qml")));
+    QVERIFY(demo_->show({}));
     const auto status =
         proctyl::HostStatus::fromJson(QJsonDocument::fromJson(statusJson.toUtf8()).object());
     demo_->setStatus(status);
@@ -223,6 +229,18 @@ void TestAddressCard::projectionGetsEveryAddressAndStartsWithTheFirst() {
              (QStringList{"192.168.1.20", "10.0.0.7", "fe80::1"}));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
     QTRY_COMPARE(demo_->windowControl().fullScreenRequests, QList<bool>{true});
+}
+
+void TestAddressCard::systemClipboardGetsThePlainText() {
+    state::Container container;
+    const proctyl::CopyText copy = container.read(proctyl::hostClipboardProvider);
+    QGuiApplication::clipboard()->clear();
+    testing_support::waitFor([&]() -> QCoro::Task<bool> {
+        co_await copy(third);
+        co_return true;
+    }());
+    QCOMPARE(QGuiApplication::clipboard()->text(), third);
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
 QTEST_MAIN(TestAddressCard)

@@ -27,6 +27,7 @@ private slots:
     void openUsesTheStatusPortOnLocalhost();
     void openDoesNotWaitAndShowsNoFailure();
     void projectionGetsEveryAddressAndStartsWithTheFirst();
+    void systemClipboardGetsThePlainText();
 
 private:
     // The clipboard and the opener record what they get; each waits for its completer.

@@ -259,8 +259,7 @@ void TestProjectionPage::closingTakesThePageAwayAndLeavesFullScreen_data() {
 
 void TestProjectionPage::closingTakesThePageAwayAndLeavesFullScreen() {
     QFETCH(QString, how);
-    QVERIFY(demo_->view().show(QStringLiteral("AddressDemo.qml")));
-    demo_->setStatus({first, second});
+    QVERIFY(demo_->show({first, second}));
     demo_->window().requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&demo_->window()));
     // Pressing the button gives it the focus; the page must take it without another click.
@@ -377,6 +376,17 @@ void TestProjectionPage::pageKeepsTheListItWasOpenedWith() {
              (QStringList{"192.168.1.20", "10.0.0.7"}));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
     QCOMPARE(item("qr-code")->property("data").toString(), first);
+}
+
+void TestProjectionPage::withoutANavigatorNothingHappens() {
+    QVERIFY(demo_->show({first}));
+    auto outcome = std::make_shared<Outcome>();
+    // The root is above the navigator, not in it.
+    runProjection(demo_->view().root(), {first}, outcome);
+    QTRY_VERIFY(outcome->done);
+    QVERIFY(outcome->error);
+    QVERIFY(!item("projection-page"));
+    QCOMPARE(demo_->windowControl().calls, QStringList{});
 }
 
 QTEST_MAIN(TestProjectionPage)

@@ -30,6 +30,7 @@ private slots:
     void fullScreenAnswersDecideHowTheProjectionEnds_data();
     void fullScreenAnswersDecideHowTheProjectionEnds();
     void pageKeepsTheListItWasOpenedWith();
+    void withoutANavigatorNothingHappens();
 
 private:
     QQuickItem* item(const char* objectName);
