@@ -1,6 +1,8 @@
 #include "projection_page_state.h"
 
+#include <QDebug>
 #include <QQuickItem>
+#include <exception>
 
 #include "navigator.h"
 #include "projection_address.h"
@@ -39,7 +41,12 @@ void ProjectionPageState::select(int index) {
 }
 
 void ProjectionPageState::close() {
-    removePage(qobject_cast<QQuickItem*>(parent()));
+    try {
+        removePage(qobject_cast<QQuickItem*>(parent()));
+    } catch (const std::exception& error) {
+        // Called from QML, where an exception would end the program.
+        qWarning().noquote() << "The projection page could not be closed:" << error.what();
+    }
 }
 
 bool ProjectionPageState::handleKey(int key, int modifiers) {
