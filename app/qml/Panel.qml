@@ -39,7 +39,15 @@ ColumnLayout {
         }
     }
 
-    // The address card stands here, while the server is answering.
+    Loader {
+        objectName: "address-slot"
+        Layout.fillWidth: true
+        active: panel.layout.addressCard
+        visible: active
+        sourceComponent: AddressCard {
+            status: panel.status
+        }
+    }
 
     Loader {
         objectName: "main-card-slot"

@@ -1,0 +1,11 @@
+#include "local_server_url.h"
+
+#include <QString>
+
+namespace proctyl {
+
+QUrl localServerUrl(qint64 port) {
+    return QUrl(QStringLiteral("http://localhost:") + QString::number(port));
+}
+
+}  // namespace proctyl

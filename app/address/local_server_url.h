@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QUrl>
+#include <QtGlobal>
+
+namespace proctyl {
+
+// The exam server's own page on this machine: always on localhost at the status's port, whatever
+// port a listed address names.
+QUrl localServerUrl(qint64 port);
+
+}  // namespace proctyl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+
+namespace proctyl {
+
+// Where the projection page puts its text column and its QR code, in page coordinates.
+struct ProjectionLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(projectionLayout)
+    Q_PROPERTY(QRectF mainArea MEMBER mainArea CONSTANT)
+    Q_PROPERTY(bool landscape MEMBER landscape CONSTANT)
+    Q_PROPERTY(qreal qrSide MEMBER qrSide CONSTANT)
+    Q_PROPERTY(QRectF textColumn MEMBER textColumn CONSTANT)
+    Q_PROPERTY(QRectF qrSquare MEMBER qrSquare CONSTANT)
+
+public:
+    QRectF mainArea;  // the page less its margins
+    bool landscape = true;
+    qreal qrSide = 0;
+    QRectF textColumn;
+    QRectF qrSquare;
+
+    bool operator==(const ProjectionLayout&) const = default;
+};
+
+// The layout of a projection page of `page` size.
+ProjectionLayout projectionLayout(QSizeF page);
+
+// The scale that brings `natural` down to `available`; never above 1.
+qreal shrinkToFit(qreal natural, qreal available);
+
+}  // namespace proctyl

@@ -1,0 +1,28 @@
+#include "qr_code_image.h"
+
+#include <QPainter>
+
+namespace proctyl {
+
+QrCodeImage::QrCodeImage(QQuickItem* parent) : QQuickPaintedItem(parent), painter_(QString()) {
+    setOpaquePainting(true);
+    setAntialiasing(false);
+}
+
+void QrCodeImage::setData(const QString& data) {
+    QrPainter next(data);
+    const bool repaint = next.shouldRepaint(painter_);
+    painter_ = std::move(next);
+    if (repaint)
+        update();
+    if (data == data_)
+        return;
+    data_ = data;
+    emit dataChanged();
+}
+
+void QrCodeImage::paint(QPainter* painter) {
+    painter_.paint(*painter, QSizeF(width(), height()));
+}
+
+}  // namespace proctyl

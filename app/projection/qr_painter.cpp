@@ -1,0 +1,69 @@
+#include "qr_painter.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <qrcodegen.hpp>
+#include <vector>
+
+namespace proctyl {
+
+namespace {
+
+constexpr int kQuietModules = 4;
+
+std::shared_ptr<const qrcodegen::QrCode> encode(const QString& text) {
+    using qrcodegen::QrCode;
+    using qrcodegen::QrSegment;
+    const QByteArray utf8 = text.toUtf8();
+    const std::vector<std::uint8_t> bytes(utf8.begin(), utf8.end());
+    const std::vector<QrSegment> segments{QrSegment::makeBytes(bytes)};
+    try {
+        // Boosting is off: the library would otherwise raise the level above M where it fits.
+        return std::make_shared<const QrCode>(QrCode::encodeSegments(
+            segments, QrCode::Ecc::MEDIUM, QrCode::MIN_VERSION, QrCode::MAX_VERSION, -1, false));
+    } catch (const qrcodegen::data_too_long& error) {
+        // Thrown out of a property setter it would end the program.
+        qWarning().noquote() << "No QR code for a text of" << bytes.size()
+                             << "bytes:" << error.what();
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+QrPainter::QrPainter(const QString& text) : symbol_(encode(text)) {}
+
+int QrPainter::moduleCount() const {
+    return symbol_ ? symbol_->getSize() : 0;
+}
+
+int QrPainter::version() const {
+    return symbol_ ? symbol_->getVersion() : 0;
+}
+
+bool QrPainter::isDark(int row, int column) const {
+    return symbol_ && symbol_->getModule(column, row);
+}
+
+void QrPainter::paint(QPainter& painter, QSizeF size) const {
+    const int n = moduleCount();
+    const qreal m = std::min(size.width(), size.height()) / (n + 2 * kQuietModules);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (!isDark(r, c))
+                continue;
+            // Half a pixel more each way, so that neighbouring dark modules leave no seam.
+            painter.fillRect(
+                QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + 0.5, m + 0.5),
+                Qt::black);
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace proctyl

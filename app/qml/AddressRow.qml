@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import TalvirUi
+import Proctyl
+
+// One address of the exam server: the text, selectable, and its copy button.
+RowLayout {
+    id: row
+    objectName: "address-row"
+
+    required property string address
+
+    spacing: 8
+
+    AddressCopier {
+        id: copier
+    }
+
+    TextEdit {
+        objectName: "address-row-text"
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignVCenter
+        text: row.address
+        readOnly: true
+        selectByMouse: true
+        font: TalvirTheme.type.titleMedium.font
+        color: TalvirTheme.type.titleMedium.color
+        selectionColor: TalvirTheme.alpha(TalvirTheme.color.primary, 0.24)
+        selectedTextColor: color
+        // A long address wraps rather than being cut off.
+        wrapMode: TextEdit.WrapAnywhere
+    }
+
+    TalvirIconButton {
+        objectName: "address-row-copy"
+        Layout.alignment: Qt.AlignVCenter
+        iconName: "content_copy"
+        text: Texts.copyAddress
+        onClicked: copier.copy(row.address)
+    }
+}

@@ -1,0 +1,61 @@
+#include "address_demo_fixture.h"
+
+#include <QTest>
+
+#include "address_view.h"
+#include "app/platform/method_calls.h"
+#include "app/projection/navigator.h"
+#include "components/toast_host.h"
+#include "support/language_overrides.h"
+
+namespace address_testing {
+
+AddressDemoFixture::AddressDemoFixture(std::vector<state::Override> overrides)
+    : windowControl_(std::make_unique<RecordingWindowControl>()) {
+    proctyl::setPlatformChannels(windowControl_.get());
+    view_ = std::make_unique<testing_support::QmlViewFixture>(
+        testing_support::withEnglish(std::move(overrides)));
+}
+
+AddressDemoFixture::~AddressDemoFixture() {
+    // An open projection resumes its caller once its page is gone, and the caller then asks to
+    // leave full screen: that has to end here, on this fixture's channels, not in the next test.
+    QQuickItem* page = shown_ ? view_->visibleItem(QStringLiteral("projection-page")) : nullptr;
+    if (page)
+        proctyl::removePage(page);
+    if (!QTest::qWaitFor([this] { return windowControl_->settled(); })) {
+        qWarning("A projection did not end before the demo went");
+    }
+    view_.reset();
+    proctyl::setPlatformChannels(nullptr);
+}
+
+bool AddressDemoFixture::show(const QStringList& urls, QSize size) {
+    shown_ = view_->show(QStringLiteral("AddressDemo.qml"), size);
+    if (!shown_)
+        return false;
+    setStatus(urls);
+    return true;
+}
+
+void AddressDemoFixture::setStatus(const proctyl::HostStatus& status) {
+    view_->root()->setProperty("status", QVariant::fromValue(status));
+    settle(&window());
+}
+
+void AddressDemoFixture::setStatus(const QStringList& urls, qint64 port) {
+    setStatus(statusWith(urls, port));
+}
+
+bool AddressDemoFixture::openProjection(const QStringList& urls, QSize size) {
+    if (!show(urls, size) || !view_->click(QStringLiteral("address-project")))
+        return false;
+    settle(&window());
+    return view_->visibleItem(QStringLiteral("projection-page")) != nullptr;
+}
+
+talvir::ui::TalvirToastHostBase* AddressDemoFixture::toastHost() {
+    return view_->root()->findChild<talvir::ui::TalvirToastHostBase*>();
+}
+
+}  // namespace address_testing

@@ -1,0 +1,115 @@
+#include "tst_projection_layout.h"
+
+#include <QTest>
+
+#include "app/projection/projection_address.h"
+#include "app/projection/projection_layout.h"
+
+void TestProjectionLayout::layoutOfThePage_data() {
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<QSizeF>("main");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<qreal>("qr");
+    QTest::newRow("full screen 1920 x 1080")
+        << QSizeF(1920, 1080) << QSizeF(1856, 984) << true << 779.52;
+    QTest::newRow("full screen 1080 x 1920")
+        << QSizeF(1080, 1920) << QSizeF(1016, 1824) << false << 912.0;
+    QTest::newRow("window 760 x 820") << QSizeF(760, 820) << QSizeF(696, 724) << false << 362.0;
+    QTest::newRow("square main area is landscape")
+        << QSizeF(864, 896) << QSizeF(800, 800) << true << 336.0;
+    QTest::newRow("landscape, at least 120")
+        << QSizeF(264, 296) << QSizeF(200, 200) << true << 120.0;
+    QTest::newRow("landscape, at most 0.9 h")
+        << QSizeF(3064, 596) << QSizeF(3000, 500) << true << 450.0;
+    QTest::newRow("portrait, at least 120 though wider than the area")
+        << QSizeF(164, 996) << QSizeF(100, 900) << false << 120.0;
+    // Below these heights 120 does not fit the upper bound: the upper bound is taken, so the
+    // whole code stays inside the main area.
+    QTest::newRow("landscape, lower than 133.3")
+        << QSizeF(864, 196) << QSizeF(800, 100) << true << 90.0;
+    QTest::newRow("portrait, lower than 240")
+        << QSizeF(214, 296) << QSizeF(150, 200) << false << 100.0;
+    QTest::newRow("portrait, narrower than half its height")
+        << QSizeF(114, 326) << QSizeF(50, 230) << false << 50.0;
+    QTest::newRow("page smaller than its margins") << QSizeF(40, 60) << QSizeF(0, 0) << true << 0.0;
+}
+
+void TestProjectionLayout::layoutOfThePage() {
+    QFETCH(QSizeF, page);
+    QFETCH(QSizeF, main);
+    QFETCH(bool, landscape);
+    QFETCH(qreal, qr);
+    const proctyl::ProjectionLayout layout = proctyl::projectionLayout(page);
+    QCOMPARE(layout.mainArea, QRectF(QPointF(32, 64), main));
+    QCOMPARE(layout.landscape, landscape);
+    QCOMPARE(layout.qrSide, qr);
+    QCOMPARE(layout.qrSquare.size(), QSizeF(qr, qr));
+
+    const QRectF area = layout.mainArea;
+    if (landscape) {
+        // Text on the left, 32 apart from the code on the right; the code centred vertically.
+        QCOMPARE(layout.textColumn, QRectF(area.left(), area.top(),
+                                           std::max(0.0, area.width() - 32 - qr), area.height()));
+        QCOMPARE(layout.qrSquare.right(), area.right());
+        QCOMPARE(layout.qrSquare.center().y(), area.center().y());
+    } else {
+        // Text at the top, 24 apart from the code at the bottom; the code centred horizontally.
+        QCOMPARE(layout.textColumn, QRectF(area.left(), area.top(), area.width(),
+                                           std::max(0.0, area.height() - 24 - qr)));
+        QCOMPARE(layout.qrSquare.bottom(), area.bottom());
+        QCOMPARE(layout.qrSquare.center().x(), area.center().x());
+    }
+}
+
+void TestProjectionLayout::shrinkToFitNeverEnlarges_data() {
+    QTest::addColumn<qreal>("natural");
+    QTest::addColumn<qreal>("available");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("fits") << 500.0 << 800.0 << 1.0;
+    QTest::newRow("exactly") << 800.0 << 800.0 << 1.0;
+    QTest::newRow("too wide") << 1600.0 << 800.0 << 0.5;
+    QTest::newRow("no room") << 1600.0 << 0.0 << 0.0;
+    QTest::newRow("no text") << 0.0 << 800.0 << 1.0;
+}
+
+void TestProjectionLayout::shrinkToFitNeverEnlarges() {
+    QFETCH(qreal, natural);
+    QFETCH(qreal, available);
+    QFETCH(qreal, scale);
+    QCOMPARE(proctyl::shrinkToFit(natural, available), scale);
+}
+
+void TestProjectionLayout::hostAndPortOfAnAddress_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("large");
+    QTest::newRow("explicit port") << "http://192.168.1.20:8080/"
+                                   << "192.168.1.20" << 8080 << "192.168.1.20:8080";
+    QTest::newRow("web scheme, no port") << "http://192.168.1.20/"
+                                         << "192.168.1.20" << 80 << "192.168.1.20:80";
+    QTest::newRow("secure scheme, no port") << "https://exam.local/"
+                                            << "exam.local" << 443 << "exam.local:443";
+    QTest::newRow("secure scheme, explicit port") << "https://exam.local:8443/"
+                                                  << "exam.local" << 8443 << "exam.local:8443";
+    QTest::newRow("IPv6 without brackets") << "http://[fe80::1]:8080/"
+                                           << "fe80::1" << 8080 << "fe80::1:8080";
+    QTest::newRow("path and query") << "http://10.0.0.5:8080/exam?room=3"
+                                    << "10.0.0.5" << 8080 << "10.0.0.5:8080";
+    QTest::newRow("scheme in capitals") << "HTTP://Exam.Local/"
+                                        << "exam.local" << 80 << "exam.local:80";
+}
+
+void TestProjectionLayout::hostAndPortOfAnAddress() {
+    QFETCH(QString, text);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, large);
+    const proctyl::ProjectionAddress address = proctyl::projectionAddress(text);
+    QCOMPARE(address.text, text);
+    QCOMPARE(address.host, host);
+    QCOMPARE(address.port, port);
+    QCOMPARE(address.largeText(), large);
+}
+
+QTEST_GUILESS_MAIN(TestProjectionLayout)

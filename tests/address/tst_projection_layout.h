@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+class TestProjectionLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutOfThePage_data();
+    void layoutOfThePage();
+    void shrinkToFitNeverEnlarges_data();
+    void shrinkToFitNeverEnlarges();
+    void hostAndPortOfAnAddress_data();
+    void hostAndPortOfAnAddress();
+};
