@@ -128,9 +128,17 @@ void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
     QVERIFY(page_->click("host-setup-root-open"));
     QCOMPARE(*opened_, (QList<QUrl>{QUrl("http://localhost:8080/setup")}));
 
+    // The address card stands below the setup card, and moves up under the status card when the
+    // setup card goes.
+    QQuickItem* status = page_->visibleItem("status-card");
+    QQuickItem* address = page_->visibleItem("address-card");
+    QVERIFY(address);
+    QVERIFY(address->mapToScene({0, 0}).y() > page_->visibleItem("host-setup-root")->mapToScene({0, 0}).y());
     cli_->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true, "rootExists": true})");
     page_->clock().advance(5s);
     QVERIFY(!page_->visibleItem("host-setup-root"));
+    address = page_->visibleItem("address-card");
+    QTRY_COMPARE(address->mapToScene({0, 0}).y(), status->mapToScene({0, status->height() + 16}).y());
 }
 
 QTEST_MAIN(TestFooter)

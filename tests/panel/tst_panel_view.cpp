@@ -57,7 +57,7 @@ QList<QQuickItem*> TestPanelView::toasts() {
 void TestPanelView::cardsStackForTheStatus_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("cards");
-    const QStringList all{"status-card", "host-setup-root", "main-card", "footer"};
+    const QStringList all{"status-card", "host-setup-root", "address-card", "main-card", "footer"};
     QTest::newRow("not installed") << R"({"installed": false, "running": true, "responding": true, "rootExists": false})"
                                    << QStringList{"status-card", "footer"};
     QTest::newRow("running, not responding") << R"({"installed": true, "running": true, "rootExists": false})"
@@ -68,9 +68,9 @@ void TestPanelView::cardsStackForTheStatus_data() {
         << R"({"installed": true, "running": true, "responding": true, "rootExists": false})" << all;
     QTest::newRow("answering, administrator exists")
         << R"({"installed": true, "running": true, "responding": true, "rootExists": true})"
-        << QStringList{"status-card", "main-card", "footer"};
+        << QStringList{"status-card", "address-card", "main-card", "footer"};
     QTest::newRow("answering, not reported") << R"({"installed": true, "running": true, "responding": true})"
-                                             << QStringList{"status-card", "main-card", "footer"};
+                                             << QStringList{"status-card", "address-card", "main-card", "footer"};
 }
 
 void TestPanelView::cardsStackForTheStatus() {
@@ -79,7 +79,7 @@ void TestPanelView::cardsStackForTheStatus() {
     showWith(status);
     QStringList shown;
     QList<std::pair<qreal, QString>> order;
-    for (const char* name : {"status-card", "host-setup-root", "main-card", "footer"}) {
+    for (const char* name : {"status-card", "host-setup-root", "address-card", "main-card", "footer"}) {
         if (QQuickItem* item = page_->visibleItem(name)) order.append({item->mapToScene({0, 0}).y(), name});
     }
     std::sort(order.begin(), order.end());
