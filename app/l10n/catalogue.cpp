@@ -80,6 +80,11 @@ constexpr CatalogueEntry entries[] = {
     {"checksOneWarning", "1 warning", "1 cảnh báo"},
     {"checksWarnings", "%1 warnings", "%1 cảnh báo"},
     {"checksReady", "Ready", "Đủ điều kiện"},
+    // What a summary's colour says, in words, for screen readers.
+    {"toneNeutral", "in progress", "đang xử lý"},
+    {"toneSuccess", "all good", "ổn"},
+    {"toneWarning", "needs attention", "cần chú ý"},
+    {"toneDanger", "problem", "có lỗi"},
 
     // Administrator setup card.
     {"setupTitle", "No administrator yet", "Chưa có tài khoản quản trị"},
@@ -164,6 +169,7 @@ constexpr CatalogueEntry entries[] = {
     {"projectAddress", "Project address and QR code", "Chiếu địa chỉ và mã QR"},
     {"openOnThisMachine", "Open on this machine", "Mở trên máy này"},
     {"copyAddress", "Copy address", "Sao chép địa chỉ"},
+    {"copyAddressNamed", "Copy address %1", "Sao chép địa chỉ %1"},
     {"addressCopied", "Address copied", "Đã sao chép địa chỉ"},
 
     // QR code and projection page.

@@ -15,6 +15,9 @@ TalvirListTile {
     text: Texts.autostartTitle
     subtitle: Texts.autostartSubtitle
     enabled: !busy
+    // The switch is the one keyboard stop and the one thing a screen reader names here.
+    focusPolicy: Qt.NoFocus
+    Accessible.ignored: true
     onClicked: autostart.clicked()
 
     trailing: TalvirSwitch {

@@ -19,6 +19,9 @@ AbstractButton {
     rightPadding: 12
     font: tokens.labelStyle.font
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     Accessible.role: Accessible.RadioButton
 
     contentItem: TalvirButtonContent {

@@ -19,6 +19,9 @@ Button {
     rightPadding: extended ? 20 : 0
     font: tokens.extendedLabelStyle.font
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: TalvirButtonContent {
         text: control.extended ? control.text : ""

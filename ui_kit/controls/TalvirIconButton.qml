@@ -18,6 +18,9 @@ Button {
     display: AbstractButton.IconOnly
     flat: true
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Item {
         TalvirIcon {

@@ -23,6 +23,9 @@ ItemDelegate {
     bottomPadding: tokens.paddingBottom
     font: tokens.titleStyle.font
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     onTrailingChanged: if (trailing) trailing.parent = trailingSlot
 

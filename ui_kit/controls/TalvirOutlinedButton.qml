@@ -19,6 +19,9 @@ Button {
     bottomPadding: 0
     font: tokens.labelStyle.font
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: TalvirButtonContent {
         text: control.text

@@ -20,6 +20,9 @@ Button {
     font: tokens.labelStyle.font
     flat: true
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: TalvirButtonContent {
         text: control.text
