@@ -23,7 +23,7 @@ TalvirDialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // The keyboard goes into the dialog, to the action that changes nothing.
     focus: true
-    onOpened: keepButton.forceActiveFocus()
+    onOpened: keepButton.forceActiveFocus(Qt.TabFocusReason)
 
     footer: Row {
         layoutDirection: Qt.RightToLeft
