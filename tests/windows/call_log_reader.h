@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The lines the test engine and the plugin stubs wrote, one call each, in call order.
+// The lines the test engine wrote, one call each, in call order.
 class CallLog {
 public:
     static constexpr size_t kNone = static_cast<size_t>(-1);
