@@ -22,6 +22,8 @@ public:
     bool Has(std::string_view prefix) const { return Find(prefix) != kNone; }
     // The value of `key=` in a line, up to the next space.
     static std::string Field(const std::string& line, std::string_view key);
+    // The value of `key=` in a line, up to the line's end.
+    static std::string Rest(const std::string& line, std::string_view key);
     // Whether the lines starting with the prefixes appear in this order, each after the last.
     bool InOrder(const std::vector<std::string>& prefixes) const;
 

@@ -42,7 +42,7 @@ plugin_json::Value DisplaysAnswer(std::vector<Monitor> monitors) {
                           [](const Monitor& monitor) { return monitor.primary; });
     Value displays = Value::Array();
     for (const Monitor& monitor : monitors) {
-        const double scale = (monitor.dpi != 0 ? monitor.dpi : kLogicalDpi) / kLogicalDpi;
+        const double scale = monitor.dpi / kLogicalDpi;
         displays.Append(
             Value::Object()
                 .Set(kNameKey, Value::String(monitor.name))

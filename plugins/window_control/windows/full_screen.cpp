@@ -57,8 +57,14 @@ void FullScreen::Enter(HWND window) {
     restore.extended_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
     // Another window's record is stale: that window went, or the view moved to this one.
     restore_ = restore;
-    SetWindowLongPtrW(window, GWL_STYLE, restore.style & ~kFrameStyles);
-    SetWindowLongPtrW(window, GWL_EXSTYLE, restore.extended_style & ~kFrameExtendedStyles);
+    // Out of maximized first, quietly: off then maximizes it anew, at the size its frame needs.
+    // Still maximized, it would stay where full screen put it.
+    if (IsZoomed(window)) {
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+    }
+    SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) & ~kFrameStyles);
+    SetWindowLongPtrW(window, GWL_EXSTYLE,
+                      GetWindowLongPtrW(window, GWL_EXSTYLE) & ~kFrameExtendedStyles);
     Cover(window);
 }
 
