@@ -35,8 +35,8 @@ void DeliverMethodCall(ProctylEngine& engine, const COPYDATASTRUCT& call) {
     const std::string channel = NextText(next, end);
     const std::string method = NextText(next, end);
     const std::string arguments = NextText(next, end);
-    LogCall("MethodCall call=%llu channel=%s method=%s", static_cast<unsigned long long>(call.dwData),
-            channel.c_str(), method.c_str());
+    LogCall("MethodCall call=%llu channel=%s method=%s",
+            static_cast<unsigned long long>(call.dwData), channel.c_str(), method.c_str());
     const auto found = engine.messenger.handlers.find(channel);
     if (found == engine.messenger.handlers.end()) {
         LogCall("MethodAnswer call=%llu kind=no_handler",
