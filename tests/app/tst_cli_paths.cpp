@@ -25,6 +25,9 @@ void TestCliPaths::windowsArgument_data() {
     QTest::newRow("no-break space") << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("\"a\u00A0b\"");
     QTest::newRow("backslashes inside") << R"(a\\b c)" << R"("a\\b c")";
     QTest::newRow("plain backslashes") << R"(C:\dir\)" << R"(C:\dir\)";
+    // A byte-order mark is a letter like any other and must survive the conversions.
+    QTest::newRow("leading byte-order mark") << QString::fromUtf8("\uFEFFstart") << QString::fromUtf8("\uFEFFstart");
+    QTest::newRow("byte-order mark and space") << QString::fromUtf8("\uFEFF a") << QString::fromUtf8("\"\uFEFF a\"");
 }
 
 void TestCliPaths::windowsArgument() {
