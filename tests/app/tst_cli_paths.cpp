@@ -26,8 +26,10 @@ void TestCliPaths::windowsArgument_data() {
     QTest::newRow("backslashes inside") << R"(a\\b c)" << R"("a\\b c")";
     QTest::newRow("plain backslashes") << R"(C:\dir\)" << R"(C:\dir\)";
     // A byte-order mark is a letter like any other and must survive the conversions.
-    QTest::newRow("leading byte-order mark") << QString::fromUtf8("\uFEFFstart") << QString::fromUtf8("\uFEFFstart");
-    QTest::newRow("byte-order mark and space") << QString::fromUtf8("\uFEFF a") << QString::fromUtf8("\"\uFEFF a\"");
+    // (QString::fromUtf8 would drop a leading one, so the letter is put in directly.)
+    const QString mark(QChar(0xFEFF));
+    QTest::newRow("leading byte-order mark") << mark + "start" << mark + "start";
+    QTest::newRow("byte-order mark and space") << mark + " a" << "\"" + mark + " a\"";
 }
 
 void TestCliPaths::windowsArgument() {
