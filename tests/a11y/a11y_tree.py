@@ -29,7 +29,8 @@ class Node:
     accessible: Atspi.Accessible = field(repr=False, compare=False)
 
     def line(self):
-        text = f"{'  ' * self.depth}{self.role_name} {self.name!r} [{', '.join(sorted(self.states))}]"
+        states = ", ".join(sorted(self.states))
+        text = f"{'  ' * self.depth}{self.role_name} {self.name!r} [{states}]"
         if self.actions:
             text += f" actions: {', '.join(self.actions)}"
         return text

@@ -9,6 +9,7 @@ import ctypes
 import os
 import signal
 import subprocess
+import sys
 import time
 
 _PR_SET_CHILD_SUBREAPER = 36
@@ -60,18 +61,27 @@ def run_in_session(command, environment, timeout):
     by more than a few seconds; those have been killed).
     """
     _become_subreaper()
+    # Ended like an interrupt, so that the session is taken down on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    # A session of its own: an interrupt of ours is not sent to it, we end it ourselves.
     session = subprocess.Popen(
         ["dbus-run-session", "--", *command], env=environment, start_new_session=True
     )
+    code = None
     try:
         code = session.wait(timeout)
     except subprocess.TimeoutExpired:
-        os.killpg(session.pid, signal.SIGKILL)
-        session.wait()
-        code = None
-    # The launcher notices the session bus is gone and takes its bus down with it.
-    leftovers = _reap_until(time.monotonic() + 5)
-    for pid, _ in leftovers:
-        os.kill(pid, signal.SIGKILL)
-    _reap_until(time.monotonic() + 2)
+        pass
+    finally:
+        if code is None:
+            try:
+                os.killpg(session.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            session.wait()
+        # The launcher notices the session bus is gone and takes its bus down with it.
+        leftovers = _reap_until(time.monotonic() + 5)
+        for pid, _ in leftovers:
+            os.kill(pid, signal.SIGKILL)
+        _reap_until(time.monotonic() + 2)
     return code, leftovers

@@ -20,6 +20,10 @@ class DesktopError(Exception):
     pass
 
 
+class PanelEnded(Exception):
+    pass
+
+
 def _start_x_server(log):
     """Xvfb picks a free display itself (-displayfd), so parallel runs never race for one."""
     read_end, write_end = os.pipe()
@@ -102,6 +106,12 @@ class PanelDesktop:
             _stop(process)
         self._processes.clear()
 
+    def check_running(self):
+        """Raises PanelEnded once the panel has exited, so no one waits the full timeout for it."""
+        code = self.panel.poll()
+        if code is not None:
+            raise PanelEnded(f"the panel ended with exit code {code}")
+
     def calls(self):
         """The command lines the simulated tool ran, oldest first."""
         record = self.server / "calls.jsonl"
@@ -111,7 +121,7 @@ class PanelDesktop:
         return [json.loads(line)["args"] for line in lines if line.strip()]
 
     def _lay_out(self):
-        # Only the tool of the built server folder: its state there belongs to whoever ran it.
+        # Of the built server folder only the tool: the state beside it is from whoever ran it.
         shutil.copytree(self._built, self.bundle, symlinks=True, ignore=self._skip_server)
         shutil.copytree(self._built / "server" / "bin", self.server / "bin", symlinks=True)
         (self.server / "sim.json").write_text(json.dumps(_NO_UPDATE), encoding="utf-8")

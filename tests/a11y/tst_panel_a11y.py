@@ -16,6 +16,9 @@ import tempfile
 from dataclasses import dataclass
 from pathlib import Path
 
+# The modules that need the AT-SPI bindings are imported where they are used: without the
+# bindings the run must still get as far as saying it is skipped.
+
 SKIPPED = 77
 WINDOW_TITLE = "Talvir Proctyl"
 
@@ -103,49 +106,74 @@ def check_page(nodes, texts, checks):
                   "; ".join(n.line().strip() for n in unnamed))
 
 
+def read_main_page(desktop, texts, tree_file):
+    """Waits for the panel's main page; the tree is written even when the page never comes."""
+    import a11y_tree
+
+    def panel():
+        desktop.check_running()
+        return a11y_tree.application(desktop.panel.pid)
+
+    app = a11y_tree.wait_for("the panel on the AT-SPI desktop", panel, 30)
+
+    def main_page():
+        desktop.check_running()
+        nodes = a11y_tree.walk(app)
+        shown = any(n.role == a11y_tree.PUSH_BUTTON and n.name == texts.restart
+                    and "showing" in n.states for n in nodes)
+        return nodes if shown else None
+
+    try:
+        nodes = a11y_tree.wait_for(f"the main page ({texts.restart!r} shown)", main_page, 30)
+    finally:
+        tree_file.write_text(a11y_tree.dump(a11y_tree.walk(app)), encoding="utf-8")
+        print(f"tree: {tree_file}")
+    print(f"application: {nodes[0].name!r}, pid {desktop.panel.pid}")
+    return nodes
+
+
+def press_restart(desktop, nodes, texts, checks):
+    import a11y_tree
+
+    restart = next(n for n in nodes if n.role == a11y_tree.PUSH_BUTTON and n.name == texts.restart)
+    a11y_tree.press(restart)
+    wanted = ["--lang", desktop.language, "restart"]
+    what = f"pressing {texts.restart!r} ran {' '.join(wanted)}"
+    try:
+        a11y_tree.wait_for("the restart run", lambda: wanted in desktop.calls(), 10)
+        checks.expect(True, what)
+    except TimeoutError:
+        checks.expect(False, what, f"the tool ran: {desktop.calls()}")
+
+
 def run_panel(args):
     """Inside the private session: starts the panel, reads its tree, presses restart."""
-    import a11y_tree
-    from panel_desktop import PanelDesktop
+    from panel_desktop import DesktopError, PanelDesktop, PanelEnded
 
     texts = CASES[args.lang]
-    out = Path(args.out)
+    tree_file = Path(args.out) / f"panel-tree-{args.lang}.txt"
+    log_file = Path(args.out) / f"panel-{args.lang}.log"
+    for stale in (tree_file, log_file):
+        stale.unlink(missing_ok=True)
     checks = Checks()
-    with PanelDesktop(args.bundle, args.inside, args.lang) as desktop:
-        try:
-            app = a11y_tree.wait_for(
-                "the panel on the AT-SPI desktop",
-                lambda: a11y_tree.application(desktop.panel.pid), 30)
-
-            def main_page():
-                nodes = a11y_tree.walk(app)
-                shown = [n for n in nodes if n.role == a11y_tree.PUSH_BUTTON
-                         and n.name == texts.restart and "showing" in n.states]
-                return nodes if shown else None
-
+    try:
+        with PanelDesktop(args.bundle, args.inside, args.lang) as desktop:
             try:
-                nodes = a11y_tree.wait_for(f"the main page ({texts.restart!r} shown)", main_page, 30)
+                nodes = read_main_page(desktop, texts, tree_file)
+                check_page(nodes, texts, checks)
+                press_restart(desktop, nodes, texts, checks)
+            except (TimeoutError, PanelEnded) as error:
+                checks.expect(False, str(error))
             finally:
-                tree = out / f"panel-tree-{args.lang}.txt"
-                tree.write_text(a11y_tree.dump(a11y_tree.walk(app)), encoding="utf-8")
-                print(f"tree: {tree}")
-            print(f"application: {nodes[0].role_name} {nodes[0].name!r}, pid {desktop.panel.pid}")
-            check_page(nodes, texts, checks)
-
-            restart = next(n for n in nodes if n.role == a11y_tree.PUSH_BUTTON
-                           and n.name == texts.restart)
-            a11y_tree.press(restart)
-            wanted = ["--lang", args.lang, "restart"]
-            try:
-                a11y_tree.wait_for("the restart run", lambda: wanted in desktop.calls(), 15)
-                checks.expect(True, f"pressing {texts.restart!r} ran {' '.join(wanted)}")
-            except TimeoutError:
-                checks.expect(False, f"pressing {texts.restart!r} ran {' '.join(wanted)}",
-                              f"the tool ran: {desktop.calls()}")
-        except TimeoutError as error:
-            checks.expect(False, str(error))
-        finally:
-            shutil.copyfile(desktop.panel_log, out / f"panel-{args.lang}.log")
+                shutil.copyfile(desktop.panel_log, log_file)
+    except DesktopError as error:
+        checks.expect(False, str(error))
+    last_output = []
+    if log_file.exists():
+        last_output = log_file.read_text(errors="replace").splitlines()[-30:]
+    if checks.failed and last_output:
+        print(f"--- the panel's last output ({log_file}):")
+        print("\n".join(last_output))
     print(f"{args.lang}: {checks.failed} check(s) failed" if checks.failed else f"{args.lang}: ok")
     return 1 if checks.failed else 0
 
