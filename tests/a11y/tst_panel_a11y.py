@@ -136,14 +136,14 @@ def press_restart(desktop, nodes, texts, checks):
     import a11y_tree
 
     restart = next(n for n in nodes if n.role == a11y_tree.PUSH_BUTTON and n.name == texts.restart)
-    a11y_tree.press(restart)
+    accepted = a11y_tree.press(restart)
     wanted = ["--lang", desktop.language, "restart"]
     what = f"pressing {texts.restart!r} ran {' '.join(wanted)}"
     try:
         a11y_tree.wait_for("the restart run", lambda: wanted in desktop.calls(), 10)
         checks.expect(True, what)
     except TimeoutError:
-        checks.expect(False, what, f"the tool ran: {desktop.calls()}")
+        checks.expect(False, what, f"the action answered {accepted}; the tool ran {desktop.calls()}")
 
 
 def run_panel(args):
