@@ -1,8 +1,10 @@
 """Runs a command inside a private D-Bus session and collects every process the session leaves.
 
 The accessibility bus launcher and the registry are started by D-Bus activation, so they are not
-our children. As a child subreaper we inherit them once their parents end: then we can wait for
-them, and name and end any that keep running, instead of leaving buses behind.
+our children. A process belongs to the run when it is in the session (setsid) the run starts, or
+when its environment carries the run's mark (it left the session). After the run we wait until
+none is left, and name and end any that keep running, instead of leaving buses behind. As a child
+subreaper we get the orphans and reap them, so not even a zombie stays.
 """
 
 import ctypes
@@ -13,6 +15,7 @@ import sys
 import time
 
 _PR_SET_CHILD_SUBREAPER = 36
+_MARK = "PROCTYL_A11Y_SESSION"
 
 
 def _become_subreaper():
@@ -21,9 +24,9 @@ def _become_subreaper():
         raise OSError(ctypes.get_errno(), "prctl(PR_SET_CHILD_SUBREAPER)")
 
 
-def _running_children():
-    """Our live children as (pid, command name); zombies are left to the reaping loop."""
-    me = os.getpid()
+def _members(session, mark):
+    """Processes of the run, zombies too, as (pid, command name, state)."""
+    wanted = mark.encode()
     found = []
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -31,26 +34,37 @@ def _running_children():
         try:
             with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as stat_file:
                 stat = stat_file.read()
+            # The command name may hold spaces and parentheses; the fields after the last ")"
+            # do not: state, parent, process group, session.
+            name = stat[stat.index("(") + 1 : stat.rindex(")")]
+            fields = stat[stat.rindex(")") + 2 :].split()
+            ours = int(fields[3]) == session
+            if not ours:
+                with open(f"/proc/{entry}/environ", "rb") as environ:
+                    ours = wanted in environ.read().split(b"\0")
         except OSError:
-            continue
-        # The command name may hold spaces and parentheses; the fields after the last ")" do not.
-        name = stat[stat.index("(") + 1 : stat.rindex(")")]
-        state, parent = stat[stat.rindex(")") + 2 :].split()[:2]
-        if int(parent) == me and state != "Z":
-            found.append((int(entry), name))
+            continue  # ended meanwhile, or not ours to read
+        if ours:
+            found.append((int(entry), name, fields[0]))
     return found
 
 
-def _reap_until(deadline):
-    """Reaps children until none is left or the deadline passes; returns those still running."""
+def _reap():
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0] != 0:
+            pass
+    except ChildProcessError:
+        pass
+
+
+def _wait_for_end(session, mark, seconds):
+    """Reaps until no process of the run is left; returns those still running after seconds."""
+    deadline = time.monotonic() + seconds
     while True:
-        try:
-            while os.waitpid(-1, os.WNOHANG)[0] != 0:
-                pass
-        except ChildProcessError:
-            return []
-        if time.monotonic() >= deadline:
-            return _running_children()
+        _reap()
+        left = _members(session, mark)
+        if not left or time.monotonic() >= deadline:
+            return [(pid, name) for pid, name, state in left if state != "Z"]
         time.sleep(0.05)
 
 
@@ -61,9 +75,13 @@ def run_in_session(command, environment, timeout):
     by more than a few seconds; those have been killed).
     """
     _become_subreaper()
+    token = f"{os.getpid()}-{time.time_ns()}"
+    environment = {**environment, _MARK: token}
+    mark = f"{_MARK}={token}"
     # Ended like an interrupt, so that the session is taken down on the way out.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
-    # A session of its own: an interrupt of ours is not sent to it, we end it ourselves.
+    # A session of its own: it tells the run's processes apart, and an interrupt of ours is not
+    # sent to it: we end it ourselves.
     session = subprocess.Popen(
         ["dbus-run-session", "--", *command], env=environment, start_new_session=True
     )
@@ -80,8 +98,11 @@ def run_in_session(command, environment, timeout):
                 pass
             session.wait()
         # The launcher notices the session bus is gone and takes its bus down with it.
-        leftovers = _reap_until(time.monotonic() + 5)
+        leftovers = _wait_for_end(session.pid, mark, 5)
         for pid, _ in leftovers:
-            os.kill(pid, signal.SIGKILL)
-        _reap_until(time.monotonic() + 2)
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        _wait_for_end(session.pid, mark, 2)
     return code, leftovers
