@@ -24,6 +24,9 @@ constexpr CatalogueEntry entries[] = {
      "Tổ chức được một kỳ thi từ đầu đến cuối. Hãy thi thử trước khi dùng cho kỳ thi thật."},
     {"logoLabel", "Logo %1", "Logo %1"},
 
+    // Main page: the progress indicator while the first status is read (for screen readers).
+    {"loadingStatus", "Reading the server status…", "Đang đọc trạng thái máy chủ…"},
+
     // Main page: the error card.
     {"failedTitle", "Could not read the server status", "Chưa đọc được trạng thái máy chủ"},
     {"failedMissingComponent",

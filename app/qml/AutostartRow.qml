@@ -23,10 +23,14 @@ TalvirListTile {
     trailing: TalvirSwitch {
         id: autostart
         objectName: "autostart-switch"
-        checkable: false
         checked: row.status.autostart
         enabled: !row.busy
         Accessible.name: Texts.autostartTitle
-        onClicked: row.control(row.status.autostart ? "disable" : "enable")
+        onClicked: {
+            // It shows the status's value only: a click asks for the command, and the switch
+            // follows when the refreshed status arrives.
+            checked = Qt.binding(() => row.status.autostart)
+            row.control(row.status.autostart ? "disable" : "enable")
+        }
     }
 }

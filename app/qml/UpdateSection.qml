@@ -79,6 +79,7 @@ Item {
                 size: 18
                 strokeWidth: 2
                 running: parent.visible
+                label: model.blockText
             }
             TalvirText {
                 objectName: "update-progress"

@@ -5,6 +5,9 @@ import TalvirUi
 Item {
     id: content
 
+    // The button itself carries the text as its name; a screen reader need not hear it twice.
+    Accessible.ignored: true
+
     property string text
     property string iconName
     property real iconSize: 18

@@ -23,6 +23,8 @@ Switch {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
 
     function activate() {
         if (checkable) {
