@@ -5,8 +5,6 @@ import TalvirUi
 Item {
     id: content
 
-    // The button itself carries the text as its name; a screen reader need not hear it twice.
-    Accessible.ignored: true
 
     property string text
     property string iconName
@@ -30,6 +28,8 @@ Item {
             color: content.color
         }
         TalvirText {
+            // The button itself carries the text as its name; a screen reader need not hear it twice.
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             visible: content.text !== ""
             text: content.text

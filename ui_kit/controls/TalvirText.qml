@@ -11,6 +11,7 @@ Text {
     // Read out by screen readers like any text on the page.
     Accessible.role: Accessible.StaticText
     Accessible.name: text.text
+    Accessible.ignored: text.text.length === 0
 
     font: textStyle.font
     color: textStyle.color
