@@ -21,9 +21,9 @@ struct Idle {
     int reads = 0;
 };
 
-std::optional<Idle> measure(int seconds) {
+std::optional<Idle> measure(bench::MapWatch& watch, int seconds) {
     const bench::SimServer server;
-    bench::MapWatch watch;
+    watch.forgetEarlierEvents();
     QProcess panel;
     panel.setProcessEnvironment(server.environment());
     panel.setStandardOutputFile(QProcess::nullDevice());
@@ -59,12 +59,18 @@ int main(int argc, char** argv) {
     const int runs = arguments.size() > 1 ? arguments[1].toInt() : 3;
     const int seconds = arguments.size() > 2 ? arguments[2].toInt() : 60;
     QTextStream out(stdout);
+    // One connection for the whole run: an X server resets when its last client goes.
+    bench::MapWatch watch;
+    if (!watch.connected()) {
+        out << "idle: no X display (DISPLAY)" << Qt::endl;
+        return 2;
+    }
 
     std::vector<double> own, tool;
     for (int i = 0; i < runs; ++i) {
-        const auto idle = measure(seconds);
+        const auto idle = measure(watch, seconds);
         if (!idle) {
-            out << "idle: the panel did not start (is DISPLAY an X server?)" << Qt::endl;
+            out << "idle: the panel did not start" << Qt::endl;
             return 2;
         }
         out << "idle run " << i + 1 << ": " << idle->reads << " status reads in " << seconds

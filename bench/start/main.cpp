@@ -25,11 +25,9 @@ struct Run {
     QStringList renderer;  // what the scene graph says it uses, when asked
 };
 
-std::optional<Run> runOnce(const QString& program, const QString& title,
+std::optional<Run> runOnce(bench::MapWatch& watch, const QString& program, const QString& title,
                            QProcessEnvironment environment, int settleMs, bool askRenderer) {
-    bench::MapWatch watch;
-    if (!watch.connected())
-        return std::nullopt;
+    watch.forgetEarlierEvents();
     if (askRenderer)
         environment.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
     QProcess process;
@@ -71,6 +69,12 @@ int main(int argc, char** argv) {
     const int runs = arguments.size() > 1 ? arguments[1].toInt() : 10;
     const int settleMs = arguments.size() > 2 ? arguments[2].toInt() : 4000;
     QTextStream out(stdout);
+    // One connection for the whole run: an X server resets when its last client goes.
+    bench::MapWatch watch;
+    if (!watch.connected()) {
+        out << "start: no X display (DISPLAY)" << Qt::endl;
+        return 2;
+    }
 
     const QString panel = QStringLiteral(BUNDLE_DIR "/proctyl_host");
     const QString bare = QStringLiteral(BARE_WINDOW_PATH);
@@ -80,12 +84,13 @@ int main(int argc, char** argv) {
         const bool warmUp = i < 0;
         // A fresh server each time, so every run reads the same status.
         const bench::SimServer server;
-        const auto b = runOnce(bare, QStringLiteral("Bare Qt Quick window"), server.environment(),
-                               settleMs, warmUp);
-        const auto p = runOnce(panel, QStringLiteral("Talvir Proctyl"), server.environment(),
+        const auto b = runOnce(watch, bare, QStringLiteral("Bare Qt Quick window"),
+                               server.environment(), settleMs, warmUp);
+        const auto p = runOnce(watch, panel, QStringLiteral("Talvir Proctyl"), server.environment(),
                                settleMs, warmUp);
         if (!b || !p) {
-            out << "start: a window did not appear (is DISPLAY an X server?)" << Qt::endl;
+            out << "start: the window of " << (b ? "the panel" : "the bare window")
+                << " did not appear" << Qt::endl;
             return 2;
         }
         if (warmUp) {

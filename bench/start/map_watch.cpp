@@ -25,6 +25,12 @@ MapWatch::~MapWatch() {
         XCloseDisplay(display_);
 }
 
+void MapWatch::forgetEarlierEvents() {
+    if (!display_)
+        return;
+    XSync(display_, True);
+}
+
 std::optional<qint64> MapWatch::waitForMapped(const QString& title, int timeoutMs) {
     if (!display_)
         return std::nullopt;

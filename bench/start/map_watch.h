@@ -17,6 +17,8 @@ public:
     MapWatch& operator=(const MapWatch&) = delete;
 
     bool connected() const { return display_ != nullptr; }
+    // Drops the events of windows mapped so far.
+    void forgetEarlierEvents();
     // Waits up to `timeoutMs` for a top-level window titled `title` to be mapped and gives the
     // monotonic time of that moment in nanoseconds. Start watching before the program starts.
     std::optional<qint64> waitForMapped(const QString& title, int timeoutMs);
