@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     }
     const auto controller = page.container().notifier(proctyl::hostStatusProvider);
 
-    std::vector<double> busy, calm;
+    std::vector<double> busy, calm, startingMs;
     bench::TickGaps gaps;
     for (int round = 0; round < rounds; ++round) {
         int finished = 0;
@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
         gaps.start();
         took.start();
         for (int i = 0; i < overlapping; ++i) reads.push_back(counted(controller, finished));
+        // Each read has run up to its process's start by now, on the UI thread.
+        startingMs.push_back(took.nsecsElapsed() / 1e6);
         const bool allDone = spinUntil([&] { return finished == overlapping; }, delayMs + 20000);
         const qint64 roundMs = took.elapsed();
         gaps.stop();
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
         calm.push_back(gaps.largestMs());
     }
     const auto b = bench::summarize(busy), c = bench::summarize(calm);
+    out << "starting the " << overlapping << " reads at once took "
+        << bench::describe(bench::summarize(startingMs), QStringLiteral("ms")) << Qt::endl;
     return bench::reportRatio(QStringLiteral("longest UI stall, %1 overlapping %2 ms reads")
                                   .arg(overlapping)
                                   .arg(delayMs),
