@@ -73,13 +73,12 @@ void TestFaultsOnManualClock::hungStatusReadEndsAfterFifteenSeconds() {
     sim_->writeScenario(R"({"status": {"delayMs": 600000}})");
     auto shown = page();
     QVERIFY(shown);
-    // The reads still waiting end while their page is there, not after it has gone.
     Responsiveness window;
     QVERIFY(
         waitUntil([&] { return sim_->runningTools(QStringLiteral("status --json")).size() == 1; }));
     const auto justBefore = proctyl::HostStatusController::readLimit - 1ms;
     advance(justBefore);
-    QTest::qWait(100);
+    QTest::qWait(100);  // the real tool keeps running; nothing may end the read yet
     QVERIFY(shown->visibleItem(QStringLiteral("host-loading")));
     QVERIFY(!shown->visibleItem(QStringLiteral("host-failed")));
 
