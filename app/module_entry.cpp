@@ -9,6 +9,8 @@
 #include "module_runtime.h"
 #include "theme/fonts.h"
 #include "platform/assets.h"
+#include "platform/text_scale.h"
+#include "theme/theme.h"
 #include "platform/method_calls.h"
 #include "platform/window_control.h"
 #include "proctyl/module.h"
@@ -34,6 +36,8 @@ QCoro::Task<> runModule(ModuleHost* host) {
     co_await ensureWindowControlReady();
 
     QQmlEngine& engine = host->qmlEngine();
+    // The light theme, its text as large as the reader asked the system for.
+    talvir::ui::TalvirTheme::install(engine, talvir::ui::TalvirTheme::light().withTextScale(systemTextScale()));
     auto* runtime = new ModuleRuntime(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Proctyl/ProctylHostApp.qml")));
     QObject* root = component.create();

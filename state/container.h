@@ -39,6 +39,10 @@ public:
     // Whether the holder currently has live state here (for holders discarded when unwatched).
     bool exists(const ProviderBase& provider) const { return core_->existing(provider) != nullptr; }
     Scheduler& scheduler() { return core_->scheduler(); }
+    // A timer of the container's clock that ends with the returned handle (or the container).
+    ScopedTimer scopedTimer(Duration delay, Duration period, std::function<void()> fire) {
+        return core_->scopedTimer(delay, period, std::move(fire));
+    }
 
 private:
     template <class P>

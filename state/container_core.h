@@ -18,6 +18,10 @@ public:
     ~ContainerCore();
 
     Scheduler& scheduler() { return *scheduler_; }
+    // A timer that ends with the returned handle, or with the container.
+    ScopedTimer scopedTimer(Duration delay, Duration period, std::function<void()> fire) {
+        return ScopedTimer(scheduler_, scheduler_->start(delay, period, std::move(fire)));
+    }
 
     // The element of `provider`, created and built on first use.
     std::shared_ptr<ElementBase> element(const ProviderBase& provider);

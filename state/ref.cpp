@@ -33,6 +33,10 @@ bool Ref::mounted() const {
 
 Scheduler& Ref::scheduler() const { return core()->scheduler(); }
 
+ScopedTimer Ref::scopedTimer(Duration delay, Duration period, std::function<void()> fire) const {
+    return core()->scopedTimer(delay, period, std::move(fire));
+}
+
 void Ref::startTimer(Duration delay, Duration period, std::function<void()> fire) const {
     auto container = core();
     const auto id = container->scheduler().start(delay, period, std::move(fire));

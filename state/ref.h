@@ -37,6 +37,8 @@ public:
     Scheduler& scheduler() const;
     // A timer of the container's clock that is cancelled when this build is discarded.
     void startTimer(Duration delay, Duration period, std::function<void()> fire) const;
+    // A timer of the container's clock that ends with the returned handle (or the container).
+    ScopedTimer scopedTimer(Duration delay, Duration period, std::function<void()> fire) const;
 
 private:
     std::shared_ptr<ContainerCore> core() const;

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace state {
 
@@ -38,27 +39,29 @@ public:
     }
 };
 
-// A timer that is cancelled when it goes out of scope.
+// A timer that is cancelled when it goes out of scope. It holds its scheduler weakly: work that
+// outlives its container (a read still waiting when the container ends) must not reach into it.
 class ScopedTimer {
 public:
     ScopedTimer() = default;
-    ScopedTimer(Scheduler& scheduler, Scheduler::TimerId id) : scheduler_(&scheduler), id_(id) {}
+    ScopedTimer(std::weak_ptr<Scheduler> scheduler, Scheduler::TimerId id)
+        : scheduler_(std::move(scheduler)), id_(id) {}
     ScopedTimer(ScopedTimer&& other) noexcept { *this = std::move(other); }
     ScopedTimer& operator=(ScopedTimer&& other) noexcept {
         reset();
-        scheduler_ = other.scheduler_;
+        scheduler_ = std::move(other.scheduler_);
         id_ = other.id_;
-        other.scheduler_ = nullptr;
+        other.scheduler_.reset();
         return *this;
     }
     ~ScopedTimer() { reset(); }
     void reset() {
-        if (scheduler_) scheduler_->cancel(id_);
-        scheduler_ = nullptr;
+        if (auto scheduler = scheduler_.lock()) scheduler->cancel(id_);
+        scheduler_.reset();
     }
 
 private:
-    Scheduler* scheduler_ = nullptr;
+    std::weak_ptr<Scheduler> scheduler_;
     Scheduler::TimerId id_ = 0;
 };
 

@@ -1,33 +1,15 @@
 #include "windows_quoting.h"
 
-#include <algorithm>
+#include "windows_argument_core.h"
 
 namespace proctyl {
 
 QString windowsArgument(const QString& argument) {
-    const bool plain = !argument.isEmpty() && std::none_of(argument.begin(), argument.end(), [](QChar c) {
-        return c.isSpace() || c == u'"';
-    });
-    if (plain) return argument;
-
-    QString quoted(u'"');
-    int backslashes = 0;
-    for (const QChar c : argument) {
-        if (c == u'\\') {
-            ++backslashes;
-        } else if (c == u'"') {
-            quoted += QString(2 * backslashes + 1, u'\\');
-            quoted += u'"';
-            backslashes = 0;
-        } else {
-            quoted += QString(backslashes, u'\\');
-            quoted += c;
-            backslashes = 0;
-        }
-    }
-    quoted += QString(2 * backslashes, u'\\');
-    quoted += u'"';
-    return quoted;
+    const std::u16string quoted = quoteWindowsArgument(argument.toStdU16String());
+    // Not QString::fromStdU16String: it reads a leading U+FEFF or U+FFFE as a byte order mark and
+    // would drop or swap it, and an argument may start with either.
+    return QString(reinterpret_cast<const QChar*>(quoted.data()),
+                   static_cast<qsizetype>(quoted.size()));
 }
 
 QString powerShellQuoted(const QString& text) {

@@ -29,9 +29,8 @@ QCoro::Task<HostStatus> HostStatusController::read() {
     if (!cli->available()) throw CliUnavailableException();
 
     std::stop_source stop;
-    state::Scheduler& scheduler = ref.scheduler();
-    state::ScopedTimer limit(scheduler, scheduler.start(readLimit, state::Duration::zero(),
-                                                        [stop]() mutable { stop.request_stop(); }));
+    const state::ScopedTimer limit =
+        ref.scopedTimer(readLimit, state::Duration::zero(), [stop]() mutable { stop.request_stop(); });
     const QStringList arguments{QStringLiteral("status"), QStringLiteral("--json")};
     CliResult result;
     try {

@@ -24,6 +24,9 @@ constexpr CatalogueEntry entries[] = {
      "Tổ chức được một kỳ thi từ đầu đến cuối. Hãy thi thử trước khi dùng cho kỳ thi thật."},
     {"logoLabel", "Logo %1", "Logo %1"},
 
+    // Main page: the progress indicator while the first status is read (for screen readers).
+    {"loadingStatus", "Reading the server status…", "Đang đọc trạng thái máy chủ…"},
+
     // Main page: the error card.
     {"failedTitle", "Could not read the server status", "Chưa đọc được trạng thái máy chủ"},
     {"failedMissingComponent",
@@ -80,6 +83,11 @@ constexpr CatalogueEntry entries[] = {
     {"checksOneWarning", "1 warning", "1 cảnh báo"},
     {"checksWarnings", "%1 warnings", "%1 cảnh báo"},
     {"checksReady", "Ready", "Đủ điều kiện"},
+    // What a summary's colour says, in words, for screen readers.
+    {"toneNeutral", "in progress", "đang xử lý"},
+    {"toneSuccess", "all good", "ổn"},
+    {"toneWarning", "needs attention", "cần chú ý"},
+    {"toneDanger", "problem", "có lỗi"},
 
     // Administrator setup card.
     {"setupTitle", "No administrator yet", "Chưa có tài khoản quản trị"},
@@ -164,6 +172,7 @@ constexpr CatalogueEntry entries[] = {
     {"projectAddress", "Project address and QR code", "Chiếu địa chỉ và mã QR"},
     {"openOnThisMachine", "Open on this machine", "Mở trên máy này"},
     {"copyAddress", "Copy address", "Sao chép địa chỉ"},
+    {"copyAddressNamed", "Copy address %1", "Sao chép địa chỉ %1"},
     {"addressCopied", "Address copied", "Đã sao chép địa chỉ"},
 
     // QR code and projection page.

@@ -1,6 +1,7 @@
 #include "panel_decisions.h"
 
 #include "footer_links.h"
+#include "theme/tone.h"
 #include "panel_layout.h"
 #include "status_card_view.h"
 
@@ -46,6 +47,18 @@ QVariantMap PanelDecisions::checkIcon(const QString& level) const {
                 {QStringLiteral("colorRole"), QStringLiteral("error")}};
     return {{QStringLiteral("icon"), QStringLiteral("info_outline")},
             {QStringLiteral("colorRole"), QStringLiteral("outline")}};
+}
+
+QString PanelDecisions::toneWords(int tone, const QString& language) const {
+    using talvir::ui::TalvirTone;
+    const auto l10n = lookupHostL10n(language);
+    switch (static_cast<TalvirTone>(tone)) {
+        case TalvirTone::Success: return l10n->text("toneSuccess");
+        case TalvirTone::Warning: return l10n->text("toneWarning");
+        case TalvirTone::Danger: return l10n->text("toneDanger");
+        case TalvirTone::Neutral: return l10n->text("toneNeutral");
+        default: return {};
+    }
 }
 
 QVariantList PanelDecisions::footerLinks(const HostStatus& status, const QString& language) const {

@@ -36,6 +36,8 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         iconName: "content_copy"
         text: Texts.copyAddress
+        // Several rows have this button: the name says which address it copies.
+        Accessible.name: Texts.copyAddressNamed.arg(row.address)
         onClicked: copier.copy(row.address)
     }
 }

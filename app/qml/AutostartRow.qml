@@ -15,15 +15,22 @@ TalvirListTile {
     text: Texts.autostartTitle
     subtitle: Texts.autostartSubtitle
     enabled: !busy
+    // The switch is the one keyboard stop and the one thing a screen reader names here.
+    focusPolicy: Qt.NoFocus
+    Accessible.ignored: true
     onClicked: autostart.clicked()
 
     trailing: TalvirSwitch {
         id: autostart
         objectName: "autostart-switch"
-        checkable: false
         checked: row.status.autostart
         enabled: !row.busy
         Accessible.name: Texts.autostartTitle
-        onClicked: row.control(row.status.autostart ? "disable" : "enable")
+        onClicked: {
+            // It shows the status's value only: a click asks for the command, and the switch
+            // follows when the refreshed status arrives.
+            checked = Qt.binding(() => row.status.autostart)
+            row.control(row.status.autostart ? "disable" : "enable")
+        }
     }
 }

@@ -13,6 +13,14 @@ TalvirCard {
 
     padding: 16
 
+    Announcement {
+        objectName: "failed-announcement"
+        channel: "server-status"
+        text: Texts.failedTitle + ". " + card.description
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
     ColumnLayout {
         spacing: 0
 

@@ -8,6 +8,7 @@ import Proctyl
 Page {
     id: page
     objectName: "host-page"
+    title: Texts.brandName
 
     HostPageModel {
         id: model
@@ -21,6 +22,7 @@ Page {
 
     TalvirProgressIndicator {
         objectName: "host-loading"
+        label: Texts.loadingStatus
         anchors.centerIn: parent
         visible: model.content === HostPageModel.Loading
     }

@@ -19,8 +19,11 @@ ColumnLayout {
         Layout.fillWidth: true
         text: Texts.checksTitle
         subtitle: Texts.checksSubtitle
+        focusPolicy: Qt.StrongFocus
         onClicked: rowState.toggle()
-        Accessible.name: Texts.checksTitle + ", " + rowState.summary
+        Accessible.name: Texts.checksTitle + ": " + rowState.summary + ", " + Decisions.toneWords(rowState.tone, Texts.languageCode)
+        Accessible.checkable: true
+        Accessible.checked: rowState.expanded
 
         trailing: Row {
             spacing: 8

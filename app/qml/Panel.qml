@@ -22,11 +22,15 @@ ColumnLayout {
     }
 
     StatusCard {
+        id: statusCard
         Layout.fillWidth: true
         status: panel.status
         busy: panelState.busy
         onControl: command => panelState.control(command)
-        onStop: panelState.confirmStop()
+        onStop: {
+            stopDialog.returnFocusTo = statusCard.moreButton
+            panelState.confirmStop()
+        }
     }
 
     Loader {

@@ -15,9 +15,20 @@ TalvirCard {
     signal stop()
 
     readonly property var view: Decisions.statusCard(status)
+    // Where the keyboard goes back after the stop confirmation.
+    readonly property Item moreButton: moreButton
     readonly property bool wide: width - 32 >= stateBlock.implicitWidth + 16 + actions.implicitWidth
 
     padding: 16
+
+    // Read out when the server's state changes, not on every refresh.
+    Announcement {
+        objectName: "status-announcement"
+        channel: "server-status"
+        text: Texts[card.view.titleKey] + ". " + Texts[card.view.adviceKey]
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
 
     GridLayout {
         columns: card.wide ? 2 : 1
@@ -27,6 +38,8 @@ TalvirCard {
         RowLayout {
             id: stateBlock
             objectName: "status-state"
+            Accessible.role: Accessible.Grouping
+            Accessible.name: Texts[card.view.titleKey]
             Layout.maximumWidth: 400
             Layout.fillWidth: !card.wide
             spacing: 12
@@ -84,6 +97,7 @@ TalvirCard {
                 TalvirMenu {
                     id: moreMenu
                     objectName: "status-more-menu"
+                    returnFocusTo: moreButton
                     x: moreButton.width - width
                     y: moreButton.height
 

@@ -21,6 +21,9 @@ TalvirDialog {
     }
 
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // The keyboard goes into the dialog, to the action that changes nothing.
+    focus: true
+    onOpened: keepButton.forceActiveFocus(Qt.TabFocusReason)
 
     footer: Row {
         layoutDirection: Qt.RightToLeft
@@ -38,6 +41,7 @@ TalvirDialog {
             }
         }
         TalvirTextButton {
+            id: keepButton
             objectName: "stop-dialog-keep"
             text: dialog.keepText
             onClicked: dialog.close()

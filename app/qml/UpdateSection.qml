@@ -39,6 +39,7 @@ Item {
             textStyle: TalvirTheme.type.bodyMedium
             color: model.diskTone < 0 ? textStyle.color
                                       : TalvirPalette.of(this).tone(model.diskTone).foreground
+            Accessible.description: model.diskTone < 0 ? "" : Decisions.toneWords(model.diskTone, Texts.languageCode)
             wrapMode: Text.Wrap
         }
 
@@ -78,6 +79,7 @@ Item {
                 size: 18
                 strokeWidth: 2
                 running: parent.visible
+                label: model.blockText
             }
             TalvirText {
                 objectName: "update-progress"

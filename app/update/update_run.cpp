@@ -46,10 +46,8 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     rebuild();
 
     const QString logDir = status_.logDir;
-    progressTimer_ = state::ScopedTimer(
-        scheduler,
-        scheduler.start(updateProgressInterval, updateProgressInterval,
-                        [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); }));
+    progressTimer_ = container->scopedTimer(updateProgressInterval, updateProgressInterval,
+                                            [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); });
 
     std::optional<QString> failure;
     bool commandEnded = false;

@@ -2,7 +2,8 @@
 
 #include <QQuickWindow>
 
-// On Linux the view is the top-level window itself.
+// On Linux the view is the top-level window itself; on Windows the same window is re-parented as
+// the child of the host's top-level window.
 struct ProctylView {
     QQuickWindow window;
 };

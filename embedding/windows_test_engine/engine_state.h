@@ -9,6 +9,16 @@
 
 // The test engine's objects behind the embedding's opaque handles.
 
+struct MethodCallHandler {
+    ProctylMethodCallHandler function = nullptr;
+    void* user_data = nullptr;
+};
+
+// The method channels of one engine, by channel name.
+struct ProctylMessenger {
+    std::map<std::string, MethodCallHandler> handlers;
+};
+
 struct ProctylPluginRegistrar {
     ProctylEngine* engine = nullptr;
     std::string name;
@@ -23,6 +33,7 @@ struct TopLevelWindowProcDelegate {
 struct ProctylEngine {
     ~ProctylEngine();
 
+    ProctylMessenger messenger;
     std::map<std::string, std::unique_ptr<ProctylPluginRegistrar>> registrars;
     std::vector<TopLevelWindowProcDelegate> delegates;
     ProctylFrameCallback next_frame_callback = nullptr;

@@ -41,6 +41,17 @@ inline RECT UnpackRect(LPARAM packed) {
     return {field(0), field(16), field(32), field(48)};
 }
 
+// A method call as the module would make it, sent by a test: WM_COPYDATA to the view, with
+// dwData a call number the test chooses and the data the UTF-8 texts channel, method and the
+// arguments' JSON, each ended by a zero byte. The engine hands it to the channel's handler
+// before SendMessageW returns. The answer, whenever the handler gives it, is one log line:
+//   MethodAnswer call=<n> kind=success value=<JSON, to the line's end>
+//   MethodAnswer call=<n> kind=error code=<code> message=<hex UTF-8> details=<JSON, to the end>
+//   MethodAnswer call=<n> kind=not_implemented
+//   MethodAnswer call=<n> kind=no_handler          (nothing handles the channel)
+// A missing value or details is written as null.
+inline constexpr char kMethodAnswerLine[] = "MethodAnswer";
+
 // The window class of the engine's view.
 inline constexpr wchar_t kViewClassName[] = L"ProctylTestEngineView";
 

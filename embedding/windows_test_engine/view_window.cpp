@@ -2,6 +2,7 @@
 
 #include "behaviour.h"
 #include "call_log.h"
+#include "messenger.h"
 #include "test_engine_protocol.h"
 
 namespace {
@@ -50,6 +51,10 @@ LRESULT CALLBACK ViewProcedure(HWND window, UINT message, WPARAM wparam, LPARAM 
     if (view != nullptr && (message == kFrameMessage || message == RenderFrameMessage())) {
         RenderFrame(*view);
         return 0;
+    }
+    if (view != nullptr && message == WM_COPYDATA) {
+        DeliverMethodCall(*view->engine, *reinterpret_cast<const COPYDATASTRUCT*>(lparam));
+        return TRUE;
     }
     if (message == DeliverDpiChangeMessage()) {
         RECT proposed = test_engine::UnpackRect(lparam);

@@ -25,6 +25,11 @@ void TestCliPaths::windowsArgument_data() {
     QTest::newRow("no-break space") << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("\"a\u00A0b\"");
     QTest::newRow("backslashes inside") << R"(a\\b c)" << R"("a\\b c")";
     QTest::newRow("plain backslashes") << R"(C:\dir\)" << R"(C:\dir\)";
+    // A byte-order mark is a letter like any other and must survive the conversions.
+    // (QString::fromUtf8 would drop a leading one, so the letter is put in directly.)
+    const QString mark(QChar(0xFEFF));
+    QTest::newRow("leading byte-order mark") << mark + "start" << mark + "start";
+    QTest::newRow("byte-order mark and space") << mark + " a" << "\"" + mark + " a\"";
 }
 
 void TestCliPaths::windowsArgument() {

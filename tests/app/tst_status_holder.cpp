@@ -235,4 +235,15 @@ void TestStatusHolder::watch() { watch_ = container_->listen(hostStatusProvider,
 
 state::AsyncValue<HostStatus> TestStatusHolder::value() { return container_->read(hostStatusProvider); }
 
+void TestStatusHolder::readEndingAfterItsContainerAndClockAreGone() {
+    watch();
+    auto pending = cli_->runs.at(0);
+    watch_.reset();
+    container_.reset();
+    clock_.reset();  // the last owner of the scheduler was the container
+    // The read resumes with nothing left to report to, and must not touch the freed clock.
+    pending->reply.complete(ok(runningJson));
+    QVERIFY(pending->reply.done());
+}
+
 QTEST_GUILESS_MAIN(TestStatusHolder)

@@ -29,6 +29,7 @@ private slots:
     void control_data();
     void control();
     void controlThatCannotStartTheToolRefreshesNothing();
+    void readEndingAfterItsContainerAndClockAreGone();
 
 private:
     void watch();

@@ -41,7 +41,44 @@ bool waitFor(testing_support::QmlViewFixture& page, const char* name) {
     return page.visibleItem(name) != nullptr;
 }
 
+void key(testing_support::QmlViewFixture& page, Qt::Key key, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(&page.view(), key);
+    QTest::qWait(50);
+}
+
+bool tabTo(testing_support::QmlViewFixture& page, const char* name) {
+    for (int i = 0; i < 40; ++i) {
+        QQuickItem* focused = page.view().activeFocusItem();
+        if (focused && focused->objectName() == name) return true;
+        key(page, Qt::Key_Tab);
+    }
+    return false;
+}
+
 const std::map<QString, Scene> scenes = {
+    {"focus-status", [](auto& page) { return tabTo(page, "status-restart"); }},
+    {"focus-menu",
+     [](auto& page) {
+         if (!tabTo(page, "status-more")) return false;
+         key(page, Qt::Key_Space);
+         key(page, Qt::Key_Down);
+         return waitFor(page, "status-stop");
+     }},
+    {"focus-dialog",
+     [](auto& page) {
+         if (!tabTo(page, "status-more")) return false;
+         key(page, Qt::Key_Space);
+         key(page, Qt::Key_Down);
+         key(page, Qt::Key_Return);
+         return waitFor(page, "stop-dialog-keep");
+     }},
+    {"focus-projection",
+     [](auto& page) {
+         if (!tabTo(page, "address-project")) return false;
+         key(page, Qt::Key_Space);
+         if (!waitFor(page, "projection-qr")) return false;
+         return tabTo(page, "projection-chip");
+     }},
     {"menu", [](auto& page) { return page.click("status-more") && waitFor(page, "status-stop"); }},
     {"stop-dialog",
      [](auto& page) {
@@ -49,6 +86,7 @@ const std::map<QString, Scene> scenes = {
                 waitFor(page, "stop-dialog-confirm");
      }},
     {"checks", [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
+    {"large-text", [](auto& page) { return waitFor(page, "status-title"); }},
 };
 
 }  // namespace
@@ -82,7 +120,15 @@ int main(int argc, char** argv) {
                 "en", std::make_shared<testing_support::MemoryLangStore>(language));
             overrides.push_back(proctyl::hostCliProvider.overrideWithValue(asCli));
             testing_support::QmlViewFixture page(overrides);
-            if (!page.show("ProctylHostApp.qml", {760, 820}) || !waitFor(page, "status-card") || !scene->second(page)) {
+            if (name == "large-text") page.installScaledTheme(1.5);
+            if (!page.show("ProctylHostApp.qml", {760, 820}) || !waitFor(page, "status-card")) {
+                qCritical("panel_screens: %s (%s) did not come up", qPrintable(name), qPrintable(language));
+                ++failures;
+                continue;
+            }
+            page.view().requestActivate();
+            if (!QTest::qWaitForWindowActive(&page.view())) qWarning("panel_screens: the window did not become active");
+            if (!scene->second(page)) {
                 qCritical("panel_screens: %s (%s) did not come up", qPrintable(name), qPrintable(language));
                 ++failures;
                 continue;

@@ -5,6 +5,7 @@
 
 #include "app/platform/assets.h"
 #include "state/qml_link.h"
+#include "theme/theme.h"
 
 namespace testing_support {
 
@@ -65,6 +66,10 @@ bool QmlViewFixture::show(const QString& fileName, QSize size) {
     }
     view_->show();
     return QTest::qWaitForWindowExposed(view_.get());
+}
+
+void QmlViewFixture::installScaledTheme(qreal scale) {
+    talvir::ui::TalvirTheme::install(*engine_, talvir::ui::TalvirTheme::light().withTextScale(scale));
 }
 
 QQuickItem* QmlViewFixture::visibleItem(const QString& objectName) {

@@ -24,6 +24,10 @@ public:
     // Loads the module's view `fileName` (e.g. "HostPage.qml") into a shown window.
     bool show(const QString& fileName, QSize size = {760, 820});
 
+    // The kit's theme with text `scale` times larger, as the module installs it for a reader who
+    // asked the system for bigger text. Call before show().
+    void installScaledTheme(qreal scale);
+
     QQuickView& view() { return *view_; }
     QQuickItem* root() { return view_->rootObject(); }
     state::Container& container() { return *container_; }

@@ -45,6 +45,13 @@ std::string CallLog::Field(const std::string& line, std::string_view key) {
     return line.substr(value, line.find(' ', value) - value);
 }
 
+std::string CallLog::Rest(const std::string& line, std::string_view key) {
+    std::string marker(" ");
+    marker.append(key).append("=");
+    const size_t start = line.find(marker);
+    return start == std::string::npos ? std::string() : line.substr(start + marker.size());
+}
+
 bool CallLog::InOrder(const std::vector<std::string>& prefixes) const {
     size_t from = 0;
     for (const std::string& prefix : prefixes) {

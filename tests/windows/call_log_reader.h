@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The lines the test engine and the plugin stubs wrote, one call each, in call order.
+// The lines the test engine wrote, one call each, in call order.
 class CallLog {
 public:
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -22,6 +22,8 @@ public:
     bool Has(std::string_view prefix) const { return Find(prefix) != kNone; }
     // The value of `key=` in a line, up to the next space.
     static std::string Field(const std::string& line, std::string_view key);
+    // The value of `key=` in a line, up to the line's end.
+    static std::string Rest(const std::string& line, std::string_view key);
     // Whether the lines starting with the prefixes appear in this order, each after the last.
     bool InOrder(const std::vector<std::string>& prefixes) const;
 

@@ -27,8 +27,8 @@ void CreationFailureEndsWithCodeOne(Check& check, const CreationFailure& failure
     const CallLog log = host.Log();
     check.Expect(log.Has("EngineCreate failed") || log.Has("ViewControllerCreate failed"),
                  "the engine was asked and failed");
-    check.Expect(!log.Has("EngineGetPluginRegistrar") && !log.Has("ScreenInfoPlugin") &&
-                     !log.Has("UrlOpenerPlugin") && !log.Has("WindowControlPlugin"),
+    check.Expect(!log.Has("EngineGetPluginRegistrar") && !log.Has("PluginRegistrarGetMessenger") &&
+                     !log.Has("MessengerSetMethodCallHandler"),
                  "no plugin registered");
     check.Expect(!log.Has("ShowWindow") && !log.Has("EngineSetNextFrameCallback"),
                  "the window is never shown");

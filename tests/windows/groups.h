@@ -10,3 +10,7 @@ std::vector<TestCase> FailureTests();
 std::vector<TestCase> ThemeTests();
 std::vector<TestCase> StartupTests();
 std::vector<TestCase> ResourceTests();
+std::vector<TestCase> LibraryTests();
+std::vector<TestCase> ScreenInfoTests();
+std::vector<TestCase> UrlOpenerTests();
+std::vector<TestCase> FullScreenTests();

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr wchar_t kHostWindowClass[] = L"TalvirProctylHostWindow";
-constexpr wchar_t kPluginStubLogVariable[] = L"PROCTYL_PLUGIN_STUB_LOG";
 constexpr DWORD kExitTimeoutMs = 10000;
 
 std::wstring UniqueTempPath(const wchar_t* suffix) {
@@ -82,7 +81,6 @@ HostProcess::HostProcess(const HostLaunch& launch)
 
     auto variables = launch.environment;
     variables.emplace_back(test_engine::kLogVariable, log_path_);
-    variables.emplace_back(kPluginStubLogVariable, log_path_);
     const ScopedVariables scoped(variables);
 
     SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};

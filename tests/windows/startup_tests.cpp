@@ -67,25 +67,34 @@ void ArgumentsReachTheEngine(Check& check, const ArgumentCase& arguments) {
     }
 }
 
+// Each plugin sets its channel's handler through the messenger of the registrar made under its
+// name, before the next plugin is asked for; all of it before the frame callback is set.
 void RegistersPluginsInOrder(Check& check) {
     const CallLog log = RunHost(check, L"");
-    const char* const plugins[] = {"ScreenInfo", "UrlOpener", "WindowControl"};
+    const std::pair<std::string, std::string> plugins[] = {
+        {"ScreenInfoPlugin", "talvir/screen_info"},
+        {"UrlOpenerPlugin", "talvir/url_opener"},
+        {"WindowControlPlugin", "talvir/window_control"},
+    };
     size_t from = log.Find("ViewControllerCreate controller=");
     check.Expect(from != CallLog::kNone, "a view exists first");
-    for (const char* plugin : plugins) {
-        const std::string name(plugin);
-        const size_t asked = log.Find("EngineGetPluginRegistrar name=" + name + "Plugin ", from);
-        const size_t called = log.Find(name + "PluginRegisterWithRegistrar", from);
-        if (!check.Expect(asked != CallLog::kNone && called == asked + 1,
-                          name + ": its registrar, then its entry point, after the one before")) {
+    for (const auto& [plugin, channel] : plugins) {
+        const size_t asked = log.Find("EngineGetPluginRegistrar name=" + plugin + " ", from);
+        const size_t messenger = log.Find("PluginRegistrarGetMessenger name=" + plugin, from);
+        const size_t handler =
+            log.Find("MessengerSetMethodCallHandler channel=" + channel + " handler=set", from);
+        if (!check.Expect(asked != CallLog::kNone && asked < messenger && messenger < handler &&
+                              handler != CallLog::kNone,
+                          plugin + ": its registrar, its messenger, its channel, in this order")) {
             break;
         }
-        check.ExpectEqual(CallLog::Field(log.Lines()[called], "registrar"),
-                          CallLog::Field(log.Lines()[asked], "registrar"),
-                          name + " gets the registrar made under its name");
-        check.ExpectEqual(log.Count(name + "PluginRegisterWithRegistrar"), 1u, name + " once");
-        from = called + 1;
+        check.ExpectEqual(log.Count("MessengerSetMethodCallHandler channel=" + channel + " "), 1u,
+                          channel + " set once");
+        from = handler + 1;
     }
+    check.ExpectEqual(log.Count("RegisterTopLevelWindowProcDelegate"), 1u, "one window delegate");
+    check.Expect(log.Has("RegisterTopLevelWindowProcDelegate name=WindowControlPlugin"),
+                 "the window control's");
     check.Expect(from <= log.Find("EngineSetNextFrameCallback"),
                  "before the frame callback is set");
     if (check.Failed()) {
@@ -114,6 +123,6 @@ std::vector<TestCase> StartupTests() {
         cases.push_back({std::string("arguments reach the engine: ") + arguments.name,
                          [arguments](Check& check) { ArgumentsReachTheEngine(check, arguments); }});
     }
-    cases.push_back({"registers the three plugins in order", RegistersPluginsInOrder});
+    cases.push_back({"registers the three plugins' channels in order", RegistersPluginsInOrder});
     return cases;
 }

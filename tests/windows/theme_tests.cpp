@@ -5,7 +5,7 @@
 
 #include "groups.h"
 #include "host_process.h"
-#include "user_setting.h"
+#include "registry_value.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string DarkModeCall(HWND window, int dark) {
 }
 
 void TitleBarFollowsSetting(Check& check, const ThemeCase& theme) {
-    ScopedUserSetting setting(kPersonalizeKey, kLightThemeValue);
+    ScopedRegistryValue setting(kPersonalizeKey, kLightThemeValue);
     switch (theme.stored) {
         case Stored::kDword:
             setting.SetDword(theme.value);
@@ -57,7 +57,7 @@ void TitleBarFollowsSetting(Check& check, const ThemeCase& theme) {
 }
 
 void ColourisationChangeAppliesCurrentSetting(Check& check) {
-    ScopedUserSetting setting(kPersonalizeKey, kLightThemeValue);
+    ScopedRegistryValue setting(kPersonalizeKey, kLightThemeValue);
     setting.SetDword(1);
     HostProcess host({});
     HWND window = host.WaitForWindow();

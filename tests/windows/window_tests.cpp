@@ -5,8 +5,8 @@
 #include "groups.h"
 #include "host_process.h"
 #include "rect_text.h"
+#include "registry_value.h"
 #include "test_engine_protocol.h"
-#include "user_setting.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct DpiCase {
 };
 
 void OpensHiddenAtScaledGeometry(Check& check, const DpiCase& expected) {
-    ScopedUserSetting dpi(kDesktopKey, kDpiValue);
+    ScopedRegistryValue dpi(kDesktopKey, kDpiValue);
     dpi.SetDword(expected.dpi);
     HostProcess host({.environment = {kHoldFrames}});
     HWND window = host.WaitForWindow();

@@ -2,7 +2,10 @@
 # The Wine session the Windows tests run in: Xvfb, a private prefix and one warm wineserver kept
 # alive by a hidden keeper window, so each test starts its programs in a fraction of a second.
 #
-#   wine_session.sh start KEEPER_EXE   starts Xvfb, prepares the prefix, starts the keeper
+#   wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE]
+#                                      starts Xvfb, prepares the prefix, starts the keeper; makes
+#                                      the recorder the prefix's handler of web and mail addresses
+#                                      and of folders
 #   wine_session.sh run PROGRAM [ARG...]   runs a Windows program in the session
 #   wine_session.sh stop               ends the keeper, the wineserver and Xvfb
 #
@@ -71,6 +74,21 @@ Windows Registry Editor Version 5.00
 REG
     "$wine_bin/wine64" regedit /S "$dir/settings.reg" \
         >>"$dir/wineboot.log" 2>&1
+    recorder=${3:-}
+    if [ -n "$recorder" ]; then
+        # The recorder's command as a .reg string: its Windows path on drive Z:, then "%1".
+        command=$(printf '"Z:%s" "%%1"' "${recorder//\//\\}")
+        value=$(printf '%s' "$command" | sed 's/\\/\\\\/g; s/"/\\"/g')
+        {
+            printf 'Windows Registry Editor Version 5.00\n\n'
+            for class in http https mailto Folder; do
+                printf '[HKEY_CLASSES_ROOT\\%s\\shell\\open\\command]\n@="%s"\n\n' "$class" "$value"
+            done
+            # Wine would also ask the folder window over DDE, which the recorder does not answer.
+            printf '[-HKEY_CLASSES_ROOT\\Folder\\shell\\open\\ddeexec]\n'
+        } >"$dir/handlers.reg"
+        "$wine_bin/wine64" regedit /S "$dir/handlers.reg" >>"$dir/wineboot.log" 2>&1
+    fi
     setsid "$wine_bin/wine64" "$keeper" </dev/null >"$dir/keeper.log" 2>&1 &
     echo "wine_session: display $DISPLAY, prefix $WINEPREFIX"
     ;;
@@ -83,7 +101,7 @@ stop)
     stop_session
     ;;
 *)
-    echo "usage: wine_session.sh start KEEPER_EXE | run PROGRAM [ARG...] | stop" >&2
+    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE] | run PROGRAM [ARG...] | stop" >&2
     exit 2
     ;;
 esac

@@ -23,6 +23,7 @@ TalvirToastHostBase {
             current.destroy()
         }
         current = toast.createObject(toastHost, { message: message, tone: tone })
+        announce(current)
     }
     onToastClosed: {
         if (current) current.close()

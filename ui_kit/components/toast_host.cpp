@@ -1,5 +1,6 @@
 #include "toast_host.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <algorithm>
@@ -40,6 +41,13 @@ TalvirToastHostBase::~TalvirToastHostBase() {
 void TalvirToastHostBase::show(const QString& message, int tone) {
     emit toastShown(message, tone);
     clock_->start(kDuration, [this] { emit toastClosed(); });
+}
+
+void TalvirToastHostBase::announce(QQuickItem* toast) const {
+    if (toast == nullptr)
+        return;
+    QAccessibleEvent shown(toast, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void TalvirToastHostBase::dismiss() {

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void show(const QString& message, int tone);
     // Closes the toast on screen, as its close button does.
     Q_INVOKABLE void dismiss();
+    // Tells assistive technology that `toast` has just appeared, so a screen reader reads it out.
+    Q_INVOKABLE void announce(QQuickItem* toast) const;
 
     int duration() const { return static_cast<int>(kDuration.count()); }
     void setClock(std::unique_ptr<TalvirToastClock> clock);

@@ -5,6 +5,7 @@ import TalvirUi
 Item {
     id: content
 
+
     property string text
     property string iconName
     property real iconSize: 18
@@ -27,6 +28,8 @@ Item {
             color: content.color
         }
         TalvirText {
+            // The button itself carries the text as its name; a screen reader need not hear it twice.
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             visible: content.text !== ""
             text: content.text

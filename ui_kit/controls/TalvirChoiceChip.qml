@@ -19,6 +19,11 @@ AbstractButton {
     rightPadding: 12
     font: tokens.labelStyle.font
     Accessible.name: text
+    // A screen reader's "press" (Qt 6.4 answers it without clicking).
+    Accessible.onPressAction: clicked()
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     Accessible.role: Accessible.RadioButton
 
     contentItem: TalvirButtonContent {

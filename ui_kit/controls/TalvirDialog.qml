@@ -10,6 +10,18 @@ Dialog {
 
     readonly property var tokens: TalvirTheme.components.dialog
     property string text
+    // Where the keyboard goes when the dialog closes: this item, or else the one that had the
+    // focus when the dialog opened.
+    property Item returnFocusTo: null
+    property Item focusBefore: null
+
+    onAboutToShow: focusBefore = returnFocusTo ? returnFocusTo
+                                               : (parent && parent.Window.window ? parent.Window.window.activeFocusItem : null)
+    onClosed: {
+        if (focusBefore && focusBefore.visible && focusBefore.enabled)
+            focusBefore.forceActiveFocus(Qt.TabFocusReason)
+        focusBefore = null
+    }
 
     modal: true
     anchors.centerIn: parent ? T.Overlay.overlay : undefined

@@ -21,6 +21,11 @@ Button {
     bottomPadding: tokens.paddingBottom
     font: tokens.labelStyle.font
     Accessible.name: text
+    // A screen reader's "press" (Qt 6.4 answers it without clicking).
+    Accessible.onPressAction: clicked()
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: TalvirButtonContent {
         text: control.text

@@ -19,6 +19,11 @@ Button {
     rightPadding: extended ? 20 : 0
     font: tokens.extendedLabelStyle.font
     Accessible.name: text
+    // A screen reader's "press" (Qt 6.4 answers it without clicking).
+    Accessible.onPressAction: clicked()
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: TalvirButtonContent {
         text: control.extended ? control.text : ""

@@ -23,6 +23,11 @@ ItemDelegate {
     bottomPadding: tokens.paddingBottom
     font: tokens.titleStyle.font
     Accessible.name: text
+    // A screen reader's "press" (Qt 6.4 answers it without clicking).
+    Accessible.onPressAction: clicked()
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     onTrailingChanged: if (trailing) trailing.parent = trailingSlot
 

@@ -17,6 +17,8 @@ MenuItem {
     spacing: 12
     font: tokens.textStyle.font
     Accessible.name: text
+    // A screen reader's "press" (Qt 6.4 answers it without clicking).
+    Accessible.onPressAction: clicked()
 
     contentItem: Row {
         spacing: control.spacing

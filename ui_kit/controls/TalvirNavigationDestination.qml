@@ -15,6 +15,8 @@ AbstractButton {
     implicitHeight: column.implicitHeight + 8
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
+    // A screen reader's "press" (Qt 6.4 answers it without clicking).
+    Accessible.onPressAction: clicked()
     Accessible.role: Accessible.PageTab
     Accessible.selected: selected
 

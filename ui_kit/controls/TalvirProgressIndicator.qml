@@ -18,7 +18,9 @@ BusyIndicator {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: qsTr("Progress")
+    // What is in progress, in the program's words; the default is only a fallback.
+    property string label: qsTr("Progress")
+    Accessible.name: label
 
     contentItem: Item {
         implicitWidth: control.size

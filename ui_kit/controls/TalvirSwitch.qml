@@ -16,6 +16,23 @@ Switch {
     spacing: 12
     font: TalvirTheme.type.bodyMedium.font
     Accessible.name: text
+    // Enter acts like Space, as on the platform's own buttons.
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+    // Screen readers tell its on/off state like a check box's.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
+
+    function activate() {
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
 
     indicator: Rectangle {
         implicitWidth: 52

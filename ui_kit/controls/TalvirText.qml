@@ -8,6 +8,11 @@ Text {
 
     property var textStyle: TalvirTheme.type.bodyMedium
 
+    // Read out by screen readers like any text on the page.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text.text
+    Accessible.ignored: text.text.length === 0
+
     font: textStyle.font
     color: textStyle.color
     lineHeight: textStyle.lineHeight

@@ -31,4 +31,12 @@ TalvirTextStyle TalvirTextStyle::withWeight(int weight) const {
     return style;
 }
 
+TalvirTextStyle TalvirTextStyle::scaled(qreal factor) const {
+    TalvirTextStyle style = *this;
+    style.size_ = qRound(size_ * factor);
+    style.lineHeight_ = qRound(lineHeight_ * factor);
+    style.letterSpacing_ = letterSpacing_ * factor;
+    return style;
+}
+
 }  // namespace talvir::ui

@@ -40,6 +40,9 @@ public:
 
     Q_INVOKABLE talvir::ui::TalvirTextStyle withColor(const QColor& color) const;
     Q_INVOKABLE talvir::ui::TalvirTextStyle withWeight(int weight) const;
+    // The style `factor` times larger (size, line height and letter spacing), for a reader who
+    // asked the system for bigger text. Whole pixels, so text stays sharp.
+    TalvirTextStyle scaled(qreal factor) const;
 
     friend bool operator==(const TalvirTextStyle&, const TalvirTextStyle&) = default;
 

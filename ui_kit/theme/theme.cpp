@@ -42,6 +42,15 @@ TalvirTheme TalvirTheme::light() {
     return theme;
 }
 
+TalvirTheme TalvirTheme::withTextScale(qreal factor) const {
+    if (qFuzzyCompare(factor, 1.0))
+        return *this;
+    TalvirTheme theme = *this;
+    theme.type = type.scaled(factor);
+    theme.components = buildComponentStyles(theme.color, theme.type, palette.value_or(TalvirPalette::light(color.primary)), theme.shape);
+    return theme;
+}
+
 TalvirTheme TalvirTheme::of(const QObject* context) {
     QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
     return engine ? TalvirThemeSingleton::forEngine(*engine).theme() : light();

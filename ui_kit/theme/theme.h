@@ -26,6 +26,9 @@ public:
     // Makes `theme` the theme of every view of `engine`, TalvirTheme in QML included.
     static void install(QQmlEngine& engine, TalvirTheme theme);
 
+    // The same theme with every text style `factor` times larger (1 keeps it as it is).
+    TalvirTheme withTextScale(qreal factor) const;
+
     TalvirColorScheme color;
     // The theme's only extension; TalvirPalette::of stands in for a theme without one.
     std::optional<TalvirPalette> palette;

@@ -26,4 +26,15 @@ TalvirTypeScale TalvirTypeScale::build(const QString& family, QColor textColor, 
     return scale;
 }
 
+TalvirTypeScale TalvirTypeScale::scaled(qreal factor) const {
+    TalvirTypeScale scale = *this;
+    for (TalvirTextStyle* style :
+         {&scale.displayLarge, &scale.displayMedium, &scale.displaySmall, &scale.headlineLarge,
+          &scale.headlineMedium, &scale.headlineSmall, &scale.titleLarge, &scale.titleMedium,
+          &scale.titleSmall, &scale.bodyLarge, &scale.bodyMedium, &scale.bodySmall, &scale.labelLarge,
+          &scale.labelMedium, &scale.labelSmall, &scale.buttonLabel})
+        *style = style->scaled(factor);
+    return scale;
+}
+
 }  // namespace talvir::ui

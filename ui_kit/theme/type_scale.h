@@ -33,6 +33,8 @@ class TalvirTypeScale {
 public:
     // Every style in `textColor` except bodySmall, which is secondary text in `mutedColor`.
     static TalvirTypeScale build(const QString& family, QColor textColor, QColor mutedColor);
+    // Every style `factor` times larger.
+    TalvirTypeScale scaled(qreal factor) const;
 
     TalvirTextStyle displayLarge;
     TalvirTextStyle displayMedium;

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-// One value under HKEY_CURRENT_USER of the test prefix, changed for the hosts started next and
-// put back as it was when the object goes. Wine applies such settings from the next process on.
-class ScopedUserSetting {
+// One value of the test prefix's registry, under HKEY_CURRENT_USER unless another root is given,
+// changed for the hosts started next and put back as it was when the object goes. Wine applies
+// such settings from the next process on. An empty name is the key's default value.
+class ScopedRegistryValue {
 public:
-    ScopedUserSetting(std::wstring key, std::wstring name);
-    ~ScopedUserSetting();
-    ScopedUserSetting(const ScopedUserSetting&) = delete;
-    ScopedUserSetting& operator=(const ScopedUserSetting&) = delete;
+    ScopedRegistryValue(std::wstring key, std::wstring name, HKEY root = HKEY_CURRENT_USER);
+    ~ScopedRegistryValue();
+    ScopedRegistryValue(const ScopedRegistryValue&) = delete;
+    ScopedRegistryValue& operator=(const ScopedRegistryValue&) = delete;
 
     void SetDword(DWORD value);
     void SetString(const std::wstring& value);
@@ -21,6 +22,7 @@ public:
 private:
     void Write(DWORD type, const void* data, DWORD size);
 
+    HKEY root_;
     std::wstring key_;
     std::wstring name_;
     bool existed_ = false;

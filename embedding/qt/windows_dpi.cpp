@@ -1,0 +1,35 @@
+#include <windows.h>
+
+#include "proctyl/embedding.h"
+
+namespace {
+
+constexpr UINT kDefaultDpi = 96;
+constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
+
+using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+
+// From Windows 8.1 on, in shcore.dll, which stays loaded for the process once asked for.
+GetDpiForMonitorFunction getDpiForMonitor() {
+    static const GetDpiForMonitorFunction function = [] {
+        HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return shcore != nullptr
+                   ? reinterpret_cast<GetDpiForMonitorFunction>(
+                         reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                   : nullptr;
+    }();
+    return function;
+}
+
+}  // namespace
+
+UINT ProctylGetDpiForMonitor(HMONITOR monitor) {
+    const GetDpiForMonitorFunction function = getDpiForMonitor();
+    UINT dpiX = 0;
+    UINT dpiY = 0;
+    if (function != nullptr && monitor != nullptr &&
+        SUCCEEDED(function(monitor, kEffectiveDpi, &dpiX, &dpiY)) && dpiX != 0) {
+        return dpiX;
+    }
+    return kDefaultDpi;
+}

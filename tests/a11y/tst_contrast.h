@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestContrast : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textPairsReachFourAndAHalf_data();
+    void textPairsReachFourAndAHalf();
+    void largerTextKeepsVietnameseWhole_data();
+    void largerTextKeepsVietnameseWhole();
+};

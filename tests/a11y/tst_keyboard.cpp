@@ -1,0 +1,210 @@
+#include "tst_keyboard.h"
+
+#include <QAccessible>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "support/language_overrides.h"
+
+using namespace std::chrono_literals;
+using testing_support::ScriptedHostCli;
+
+namespace {
+
+const QString running = QStringLiteral(R"({"installed": true, "running": true, "responding": true,
+    "autostart": false, "rootExists": true, "logDir": "/var/log/exam", "port": 8080,
+    "urls": ["http://192.168.1.20:8080/", "http://10.0.0.5:8080/"]})");
+const QString notResponding = QStringLiteral(R"({"installed": true, "running": true, "responding": false, "logDir": "/var/log/exam"})");
+const QString notRunning = QStringLiteral(R"({"installed": true, "running": false, "responding": false, "logDir": "/var/log/exam"})");
+const QString notInstalled = QStringLiteral(R"({"installed": false, "logDir": "/var/log/exam"})");
+
+const QStringList footer{"footer-guide", "host-language", "footer-maker", "footer-support", "footer-logs"};
+
+}  // namespace
+
+void TestKeyboard::initTestCase() {
+    // As when a screen reader is running: every view builds its accessibility nodes.
+    QAccessible::setActive(true);
+}
+
+void TestKeyboard::init() {
+    cli_ = std::make_shared<ScriptedHostCli>();
+    cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": [{"level": "warn", "title": "Sleep"}]})");
+    cli_->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
+}
+
+void TestKeyboard::cleanup() {
+    page_.reset();
+    cli_.reset();
+}
+
+void TestKeyboard::show(const QString& statusJson, const QString& language) {
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, statusJson);
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    auto overrides = testing_support::languageOverrides("en", std::make_shared<testing_support::MemoryLangStore>(language));
+    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
+    page_ = std::make_unique<testing_support::QmlViewFixture>(overrides);
+    QVERIFY(page_->show("ProctylHostApp.qml", {760, 1400}));
+    QVERIFY(page_->visibleItem("status-card"));
+    page_->view().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&page_->view()));
+}
+
+QStringList TestKeyboard::focusChain() {
+    QStringList chain;
+    QQuickItem* first = page_->view().contentItem()->nextItemInFocusChain(true);
+    for (QQuickItem* item = first; item && chain.size() < 100;) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        chain << item->objectName() + (name.trimmed().isEmpty() ? QStringLiteral(" <no name>") : QString());
+        item = item->nextItemInFocusChain(true);
+        if (item == first) break;
+    }
+    return chain;
+}
+
+QString TestKeyboard::activeFocusName() {
+    QQuickItem* item = page_->view().activeFocusItem();
+    return item ? item->objectName() : QString();
+}
+
+void TestKeyboard::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&page_->view(), key, modifiers);
+}
+
+void TestKeyboard::focusOn(const QString& objectName) {
+    for (int i = 0; i < 60 && activeFocusName() != objectName; ++i) press(Qt::Key_Tab);
+    QCOMPARE(activeFocusName(), objectName);
+}
+
+void TestKeyboard::focusChainInReadingOrderWithANameAtEveryStop_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("chain");
+    const QStringList installedTail = QStringList{"machine-checks-row", "autostart-switch", "update-check"} + footer;
+    for (const QString language : {"en", "vi"}) {
+        QTest::addRow("running, %s", qPrintable(language))
+            << running << QStringList{"status-restart", "status-more", "address-row-copy", "address-row-copy",
+                                      "address-project", "address-open"} + installedTail;
+        QTest::addRow("not responding, %s", qPrintable(language))
+            << notResponding << QStringList{"status-restart", "status-more"} + installedTail;
+        QTest::addRow("not running, %s", qPrintable(language)) << notRunning << QStringList{"status-start"} + installedTail;
+        QTest::addRow("not installed, %s", qPrintable(language)) << notInstalled << footer;
+    }
+}
+
+void TestKeyboard::focusChainInReadingOrderWithANameAtEveryStop() {
+    QFETCH(QString, status);
+    QFETCH(QStringList, chain);
+    const QString language = QString::fromLatin1(QTest::currentDataTag()).section(", ", -1);
+    show(status, language);
+    QCOMPARE(focusChain(), chain);
+    // Tab walks the same chain, and Shift+Tab walks it back.
+    press(Qt::Key_Tab);
+    QCOMPARE(activeFocusName(), chain.first());
+    press(Qt::Key_Tab);
+    QCOMPARE(activeFocusName(), chain.value(1, chain.first()));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(activeFocusName(), chain.first());
+}
+
+void TestKeyboard::spaceAndEnterAct() {
+    cli_->alwaysFor["restart"] = ScriptedHostCli::result(0);
+    cli_->alwaysFor["enable"] = ScriptedHostCli::result(0);
+    show(running);
+    focusOn("status-restart");
+    press(Qt::Key_Space);
+    QCOMPARE(cli_->runsOf("restart").size(), std::size_t(1));
+    focusOn("autostart-switch");
+    press(Qt::Key_Return);
+    QCOMPARE(cli_->runsOf("enable").size(), std::size_t(1));
+    focusOn("machine-checks-row");
+    press(Qt::Key_Enter);
+    QTRY_VERIFY(page_->visibleItem("check-row"));
+}
+
+void TestKeyboard::menuAndDialogByKeyboardGiveTheFocusBack() {
+    show(running);
+    focusOn("status-more");
+    press(Qt::Key_Space);
+    QTRY_VERIFY(page_->visibleItem("status-stop"));
+    press(Qt::Key_Down);
+    QTRY_COMPARE(activeFocusName(), QStringLiteral("status-stop"));
+    press(Qt::Key_Return);
+    QTRY_VERIFY(page_->visibleItem("stop-dialog-confirm"));
+    // The focus is inside the dialog, on its buttons only.
+    QTRY_VERIFY(activeFocusName() == "stop-dialog-keep" || activeFocusName() == "stop-dialog-confirm");
+    press(Qt::Key_Tab);
+    QVERIFY(activeFocusName() == "stop-dialog-keep" || activeFocusName() == "stop-dialog-confirm");
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page_->visibleItem("stop-dialog-confirm"));
+    QTRY_COMPARE(activeFocusName(), QStringLiteral("status-more"));
+    QVERIFY(cli_->runsOf("stop").empty());
+}
+
+void TestKeyboard::escapeClosesTheMenu() {
+    show(running);
+    focusOn("status-more");
+    press(Qt::Key_Return);
+    QTRY_VERIFY(page_->visibleItem("status-stop"));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page_->visibleItem("status-stop"));
+    QTRY_COMPARE(activeFocusName(), QStringLiteral("status-more"));
+}
+
+void TestKeyboard::projectionPageByKeyboard() {
+    show(running);
+    focusOn("address-project");
+    press(Qt::Key_Space);
+    QTRY_VERIFY(page_->visibleItem("projection-qr"));
+    // The page takes the focus itself; Tab reaches its chips and its close button.
+    QStringList stops;
+    for (int i = 0; i < 6; ++i) {
+        press(Qt::Key_Tab);
+        stops << activeFocusName();
+    }
+    QVERIFY2(stops.contains("projection-close"), qPrintable(stops.join(',')));
+    QVERIFY2(stops.filter("projection-chip").size() >= 1, qPrintable(stops.join(',')));
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!page_->visibleItem("projection-qr"));
+    QTRY_COMPARE(activeFocusName(), QStringLiteral("address-project"));
+}
+
+void TestKeyboard::statusChangesAndToastsAreAnnouncedOnce() {
+    show(running);
+    QQuickItem* announcement = page_->visibleItem("status-announcement");
+    QVERIFY(announcement);
+    const int before = announcement->property("announcements").toInt();
+    page_->clock().advance(5s);  // the same status again: nothing to say
+    page_->clock().advance(5s);
+    QCOMPARE(announcement->property("announcements").toInt(), before);
+
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, notRunning);
+    page_->clock().advance(5s);
+    QCOMPARE(announcement->property("announcements").toInt(), before + 1);
+    QCOMPARE(announcement->property("text").toString(),
+             QStringLiteral("The exam server is not running. Exam machines cannot connect until the exam server runs."));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(node->role(), QAccessible::AlertMessage);
+    QCOMPARE(node->text(QAccessible::Name), announcement->property("text").toString());
+
+    // A failing status read: the error card is read out on the same channel, once.
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(3);
+    page_->clock().advance(5s);
+    QQuickItem* failed = page_->visibleItem("failed-announcement");
+    QVERIFY(failed);
+    QCOMPARE(failed->property("announcements").toInt(), 1);
+    page_->clock().advance(5s);
+    QCOMPARE(failed->property("announcements").toInt(), 1);
+
+    // The toast is an alert for screen readers too.
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, notRunning);
+    page_->clock().advance(5s);
+    cli_->alwaysFor["start"] = ScriptedHostCli::result(1);
+    QVERIFY(page_->click("status-start"));
+    QTRY_VERIFY(page_->visibleItem("talvir-toast"));
+    QQuickItem* toast = page_->visibleItem("talvir-toast");
+    QCOMPARE(QAccessible::queryAccessibleInterface(toast)->role(), QAccessible::AlertMessage);
+}
+
+QTEST_MAIN(TestKeyboard)

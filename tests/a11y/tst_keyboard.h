@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "support/qml_view_fixture.h"
+#include "support/scripted_host_cli.h"
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void focusChainInReadingOrderWithANameAtEveryStop_data();
+    void focusChainInReadingOrderWithANameAtEveryStop();
+    void spaceAndEnterAct();
+    void menuAndDialogByKeyboardGiveTheFocusBack();
+    void escapeClosesTheMenu();
+    void projectionPageByKeyboard();
+    void statusChangesAndToastsAreAnnouncedOnce();
+
+private:
+    void show(const QString& statusJson, const QString& language = QStringLiteral("en"));
+    QStringList focusChain();
+    QString activeFocusName();
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void focusOn(const QString& objectName);
+
+    std::shared_ptr<testing_support::ScriptedHostCli> cli_;
+    std::unique_ptr<testing_support::QmlViewFixture> page_;
+};

@@ -1,0 +1,225 @@
+"""The real panel as a screen reader meets it: found on the AT-SPI desktop, its main page read and
+its restart button pressed, in one language per run.
+
+    tst_panel_a11y.py --bundle build/dev/bundle --out DIR --lang en|vi
+
+Exits 77 (skipped) when a tool it needs is missing. Writes DIR/panel-tree-<lang>.txt (the tree)
+and DIR/panel-<lang>.log (what the panel printed).
+"""
+
+import argparse
+import importlib.util
+import os
+import shutil
+import sys
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+# The modules that need the AT-SPI bindings are imported where they are used: without the
+# bindings the run must still get as far as saying it is skipped.
+
+SKIPPED = 77
+WINDOW_TITLE = "Talvir Proctyl"
+
+
+@dataclass(frozen=True)
+class Texts:
+    restart: str
+    project: str
+    autostart: str
+    running_title: str
+
+
+CASES = {
+    "en": Texts(
+        restart="Restart exam server",
+        project="Project address and QR code",
+        autostart="Start at boot",
+        running_title="The exam server is running",
+    ),
+    "vi": Texts(
+        restart="Khởi động lại máy chủ thi",
+        project="Chiếu địa chỉ và mã QR",
+        autostart="Tự chạy khi bật máy",
+        running_title="Máy chủ thi đang chạy",
+    ),
+}
+
+_LIBEXEC = ("/usr/libexec", "/usr/lib/at-spi2-core")
+
+
+def missing_tools():
+    missing = [tool for tool in ("Xvfb", "dbus-run-session") if shutil.which(tool) is None]
+    for program in ("at-spi-bus-launcher", "at-spi2-registryd"):
+        if not any(os.access(os.path.join(d, program), os.X_OK) for d in _LIBEXEC):
+            missing.append(program)
+    if importlib.util.find_spec("gi") is None:
+        missing.append(f"the gi module for {sys.executable}")
+    else:
+        import gi
+
+        try:
+            gi.require_version("Atspi", "2.0")
+        except ValueError:
+            missing.append("the Atspi 2.0 typelib")
+    return missing
+
+
+class Checks:
+    def __init__(self):
+        self.failed = 0
+
+    def expect(self, ok, what, why=""):
+        print(f"{'PASS' if ok else 'FAIL'}: {what}" + ("" if ok or not why else f" ({why})"))
+        self.failed += not ok
+
+
+def _named(nodes, name, roles):
+    return [n for n in nodes if n.name == name and n.role in roles]
+
+
+def _elsewhere(nodes, name):
+    """Where a name shows up with another role, to say what the toolkit made of the control."""
+    found = [n.role_name for n in nodes if n.name == name]
+    return f"found as: {', '.join(found)}" if found else "no object has this name"
+
+
+def check_page(nodes, texts, checks):
+    from a11y_tree import PUSH_BUTTON, TEXT_ROLES, TOGGLE_ROLES, WINDOW_ROLES
+
+    window = _named(nodes, WINDOW_TITLE, WINDOW_ROLES)
+    checks.expect(bool(window), f"a frame or window named {WINDOW_TITLE!r}",
+                  _elsewhere(nodes, WINDOW_TITLE))
+    for name in (texts.restart, texts.project):
+        checks.expect(bool(_named(nodes, name, {PUSH_BUTTON})), f"a push button named {name!r}",
+                      _elsewhere(nodes, name))
+    checks.expect(bool(_named(nodes, texts.autostart, TOGGLE_ROLES)),
+                  f"a toggle (check box, toggle button or switch) named {texts.autostart!r}",
+                  _elsewhere(nodes, texts.autostart))
+    checks.expect(bool(_named(nodes, texts.running_title, TEXT_ROLES)),
+                  f"the status title {texts.running_title!r} as a label or static text",
+                  _elsewhere(nodes, texts.running_title))
+    unnamed = [n for n in nodes if (n.role == PUSH_BUTTON or n.role in TOGGLE_ROLES)
+               and not n.name.strip()]
+    checks.expect(not unnamed, "every push button and toggle has a name",
+                  "; ".join(n.line().strip() for n in unnamed))
+
+
+def read_main_page(desktop, texts, tree_file):
+    """Waits for the panel's main page; the tree is written even when the page never comes."""
+    import a11y_tree
+
+    def panel():
+        desktop.check_running()
+        return a11y_tree.application(desktop.panel.pid)
+
+    app = a11y_tree.wait_for("the panel on the AT-SPI desktop", panel, 30)
+
+    def main_page():
+        desktop.check_running()
+        nodes = a11y_tree.walk(app)
+        shown = any(n.role == a11y_tree.PUSH_BUTTON and n.name == texts.restart
+                    and "showing" in n.states for n in nodes)
+        return nodes if shown else None
+
+    try:
+        nodes = a11y_tree.wait_for(f"the main page ({texts.restart!r} shown)", main_page, 30)
+    finally:
+        tree_file.write_text(a11y_tree.dump(a11y_tree.walk(app)), encoding="utf-8")
+        print(f"tree: {tree_file}")
+    print(f"application: {nodes[0].name!r}, pid {desktop.panel.pid}")
+    return nodes
+
+
+def press_restart(desktop, nodes, texts, checks):
+    import a11y_tree
+
+    restart = next(n for n in nodes if n.role == a11y_tree.PUSH_BUTTON and n.name == texts.restart)
+    accepted = a11y_tree.press(restart)
+    wanted = ["--lang", desktop.language, "restart"]
+    what = f"pressing {texts.restart!r} ran {' '.join(wanted)}"
+    try:
+        a11y_tree.wait_for("the restart run", lambda: wanted in desktop.calls(), 10)
+        checks.expect(True, what)
+    except TimeoutError:
+        checks.expect(False, what, f"the action answered {accepted}; the tool ran {desktop.calls()}")
+
+
+def run_panel(args):
+    """Inside the private session: starts the panel, reads its tree, presses restart."""
+    from panel_desktop import DesktopError, PanelDesktop, PanelEnded
+
+    texts = CASES[args.lang]
+    tree_file = Path(args.out) / f"panel-tree-{args.lang}.txt"
+    log_file = Path(args.out) / f"panel-{args.lang}.log"
+    for stale in (tree_file, log_file):
+        stale.unlink(missing_ok=True)
+    checks = Checks()
+    try:
+        with PanelDesktop(args.bundle, args.inside, args.lang) as desktop:
+            try:
+                nodes = read_main_page(desktop, texts, tree_file)
+                check_page(nodes, texts, checks)
+                press_restart(desktop, nodes, texts, checks)
+            except (TimeoutError, PanelEnded) as error:
+                checks.expect(False, str(error))
+            finally:
+                shutil.copyfile(desktop.panel_log, log_file)
+    except DesktopError as error:
+        checks.expect(False, str(error))
+    last_output = []
+    if log_file.exists():
+        last_output = log_file.read_text(errors="replace").splitlines()[-30:]
+    if checks.failed and last_output:
+        print(f"--- the panel's last output ({log_file}):")
+        print("\n".join(last_output))
+    print(f"{args.lang}: {checks.failed} check(s) failed" if checks.failed else f"{args.lang}: ok")
+    return 1 if checks.failed else 0
+
+
+def run_isolated(args):
+    """Outside: a private session around run_panel, then a look for anything it left running."""
+    from isolated_session import run_in_session
+
+    missing = missing_tools()
+    if missing:
+        print(f"SKIPPED: missing {', '.join(missing)} (scripts/setup installs them)")
+        return SKIPPED
+    work = Path(tempfile.mkdtemp(prefix="proctyl-a11y-"))
+    try:
+        runtime = work / "runtime"
+        runtime.mkdir(mode=0o700)
+        environment = {k: v for k, v in os.environ.items()
+                       if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY")}
+        # The launcher puts its bus socket in the runtime folder; nothing lands in the real home.
+        environment.update(XDG_RUNTIME_DIR=str(runtime), HOME=str(work),
+                           GSETTINGS_BACKEND="memory")
+        command = [sys.executable, os.path.abspath(__file__), "--inside", str(work / "run"),
+                   "--bundle", os.path.abspath(args.bundle), "--out", os.path.abspath(args.out),
+                   "--lang", args.lang]
+        (work / "run").mkdir()
+        code, leftovers = run_in_session(command, environment, timeout=120)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    if code is None:
+        print("FAIL: the run did not end within 120 s and was killed")
+    if leftovers:
+        print("FAIL: still running after the session ended (killed now): "
+              + ", ".join(f"{name} ({pid})" for pid, name in leftovers))
+    return 0 if code == 0 and not leftovers else 1
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bundle", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--lang", required=True, choices=sorted(CASES))
+    parser.add_argument("--inside", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    return run_panel(args) if args.inside else run_isolated(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

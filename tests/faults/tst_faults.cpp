@@ -1,0 +1,237 @@
+#include "tst_faults.h"
+
+#include <QtQuickTest/quicktest.h>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_cli/system_host_cli.h"
+#include "app/l10n/locale_controller.h"
+#include "responsiveness.h"
+#include "state/qt_scheduler.h"
+#include "support/language_overrides.h"
+
+using faults::answeringGapMs;
+using faults::Responsiveness;
+
+namespace {
+
+const QString failedGeneral = QStringLiteral(
+    "Could not read the server status. Try again; if it keeps failing, run the installer again.");
+
+QByteArray tenMegabytes(char fill) {
+    return QByteArray(10 * 1024 * 1024, fill);
+}
+
+}  // namespace
+
+void TestFaults::init() {
+    sim_ = std::make_unique<faults::SimFolder>();
+}
+
+void TestFaults::cleanup() {
+    sim_.reset();
+}
+
+std::unique_ptr<faults::FaultPage> TestFaults::page(std::vector<state::Override> overrides,
+                                                    const QString& toolPath, QSize size) {
+    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(
+        toolPath.isEmpty() ? QStringLiteral(SIM_TOOL_PATH) : toolPath);
+    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
+    auto fixture = std::make_unique<faults::FaultPage>(std::move(overrides),
+                                                       std::make_shared<state::QtScheduler>());
+    if (!fixture->show(QStringLiteral("ProctylHostApp.qml"), size))
+        return nullptr;
+    return fixture;
+}
+
+void TestFaults::statusFaultGivesTheErrorCard_data() {
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<bool>("toolThere");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("tool missing")
+        << QByteArray() << false
+        << QStringLiteral(
+               "The Talvir Proctyl server component was not found. Run the installer again.");
+    QTest::newRow("killed mid output")
+        << QByteArray(
+               R"({"status": {"stdout": "{\"installed\": true, \"runn", "killAfterStdout": true}})")
+        << true << failedGeneral;
+    QTest::newRow("10 MB that is not JSON")
+        << QByteArray(R"({"status": {"stdout": ")" + QByteArray(1024, 'x') +
+                      R"(", "stdoutRepeat": 10240}})")
+        << true << failedGeneral;
+    QTest::newRow("invalid UTF-8")
+        << QByteArray(R"({"status": {"stdout": "{\"version\": \"", "stdoutHex": "ff fe 22 7d"}})")
+        << true << failedGeneral;
+    QTest::newRow("JSON that is not an object")
+        << QByteArray(R"({"status": {"stdout": "[{\"installed\": true}]"}})") << true
+        << failedGeneral;
+    QTest::newRow("key of the wrong type")
+        << QByteArray(R"({"status": {"stdout": "{\"installed\": true, \"running\": \"yes\"}"}})")
+        << true << failedGeneral;
+}
+
+void TestFaults::statusFaultGivesTheErrorCard() {
+    QFETCH(QByteArray, scenario);
+    QFETCH(bool, toolThere);
+    QFETCH(QString, description);
+    if (!scenario.isEmpty())
+        sim_->writeScenario(scenario);
+    Responsiveness window;
+    auto shown = page(testing_support::languageOverrides(),
+                      toolThere ? QString() : sim_->path(QStringLiteral("bin/talvir-proctyl.exe")));
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("host-failed")), 10000);
+    QCOMPARE(shown->textOf(QStringLiteral("host-failed-title")),
+             QStringLiteral("Could not read the server status"));
+    QCOMPARE(shown->textOf(QStringLiteral("host-failed-description")), description);
+    QVERIFY(shown->visibleItem(QStringLiteral("host-try-again")));
+    QVERIFY(!shown->visibleItem(QStringLiteral("status-card")));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+void TestFaults::tenMegabytesOfStatusAreReadWhole() {
+    // Valid JSON: the status, then 10 MB of a key the panel does not know.
+    sim_->writeScenario(R"({"status": {"stdout": "{\"installed\": true, \"running\": true, )"
+                        R"(\"responding\": true, \"version\": \"1.4.2\", \"padding\": \")" +
+                        tenMegabytes('a') + R"(\"}"}})");
+    Responsiveness window;
+    auto shown = page(testing_support::languageOverrides());
+    QVERIFY(shown);
+    QTRY_COMPARE_WITH_TIMEOUT(shown->textOf(QStringLiteral("status-title")),
+                              QStringLiteral("The exam server is running"), 15000);
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+void TestFaults::administratorRightsRefusedTwice() {
+    // 77 from the plain run and again from the elevated one.
+    sim_->writeScenario(R"({"restart": [{"exitCode": 77}, {"exitCode": 77}]})");
+    auto shown = page(testing_support::languageOverrides());
+    QVERIFY(shown);
+    QVERIFY(shown->settled());
+    Responsiveness window;
+    QVERIFY(shown->click(QStringLiteral("status-restart")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 10000);
+    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
+             QStringLiteral("That did not work. If you just pressed Cancel at the password prompt, "
+                            "try again; if it keeps failing, open the log folder and send it to "
+                            "support."));
+    const QStringList restarts = sim_->calls(QStringLiteral("restart"));
+    QCOMPARE(restarts.size(), 2);
+    QVERIFY(restarts[1].contains(QStringLiteral("\"elevated\":true")));
+    QTRY_VERIFY(shown->visibleItem(QStringLiteral("status-restart"))->isEnabled());
+    QCOMPARE(shown->textOf(QStringLiteral("status-title")),
+             QStringLiteral("The exam server is running"));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+void TestFaults::updateFaultGivesItsToast_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<QString>("versionAfter");
+    QTest::newRow("75, an exam is open")
+        << QByteArray(R"({"examOpen": true})") << QByteArray()
+        << QStringLiteral("An exam is open. Updates can only run when no exam is open.")
+        << QStringLiteral("1.4.2");
+    QTest::newRow("Returned to on standard error")
+        << QByteArray(R"({"updateEnd": "returned", "updateStepMs": 100})") << QByteArray()
+        << QStringLiteral(
+               "The new version failed, so the server returned to the old version. Data is intact.")
+        << QStringLiteral("1.4.2");
+    // The tool did install; only its report could not be read, and the version line tells.
+    QTest::newRow("progress file not an object")
+        << QByteArray(R"({"updateStepMs": 100})")
+        << QByteArray(R"({"update": {"progressNotObject": true}})")
+        << QStringLiteral(
+               "It is not known whether the update worked: what the update tool reported could not "
+               "be read. Check the version shown here; if it is still the old one, open the log "
+               "folder and send it to support.")
+        << QStringLiteral("1.5.0");
+}
+
+void TestFaults::updateFaultGivesItsToast() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QByteArray, scenario);
+    QFETCH(QString, toast);
+    QFETCH(QString, versionAfter);
+    sim_->writeSettings(settings);  // 1.5.0 on offer
+    if (!scenario.isEmpty())
+        sim_->writeScenario(scenario);
+    auto shown = page(testing_support::languageOverrides());
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("update-dialog-confirm")), 10000);
+    QVERIFY(QQuickTest::qWaitForPolish(&shown->view()));
+    Responsiveness window;
+    QVERIFY(shown->click(QStringLiteral("update-dialog-confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 15000);
+    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")), toast);
+    // No installed notice; the version line shows what the server now runs.
+    QTRY_COMPARE_WITH_TIMEOUT(shown->textOf(QStringLiteral("update-version")),
+                              QStringLiteral("Version %1 (317)").arg(versionAfter), 10000);
+    QVERIFY(!shown->visibleItem(QStringLiteral("update-installed")));
+    if (versionAfter == u"1.4.2")
+        QVERIFY(shown->visibleItem(QStringLiteral("update-start")));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+void TestFaults::languageWithoutAWritableHome_data() {
+    QTest::addColumn<QString>(
+        "home");  // "file": HOME names a file; "none": no HOME, no USERPROFILE
+    QTest::newRow("home is a file") << QStringLiteral("file");
+    QTest::newRow("home folder missing") << QStringLiteral("missing");
+    QTest::newRow("no HOME and no USERPROFILE") << QStringLiteral("none");
+}
+
+void TestFaults::languageWithoutAWritableHome() {
+    QFETCH(QString, home);
+    const QByteArray savedHome = qgetenv("HOME");
+    const bool hadUserProfile = qEnvironmentVariableIsSet("USERPROFILE");
+    const QByteArray savedUserProfile = qgetenv("USERPROFILE");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        if (hadUserProfile)
+            qputenv("USERPROFILE", savedUserProfile);
+    });
+    const QString homePath = sim_->path(QStringLiteral("home"));
+    qunsetenv("USERPROFILE");
+    if (home == u"none") {
+        qunsetenv("HOME");
+    } else {
+        if (home == u"file")
+            sim_->write(QStringLiteral("home"), "not a folder");
+        qputenv("HOME", homePath.toUtf8());
+    }
+
+    // The real language file; only the system's language is fixed.
+    auto shown = page({proctyl::hostLocaleProvider.overrideWith([] {
+                          return std::make_shared<proctyl::HostLocaleController>(
+                              [] { return QStringLiteral("en"); });
+                      })},
+                      {}, {760, 1600});
+    QVERIFY(shown);
+    QVERIFY(shown->settled());
+    QCOMPARE(shown->textOf(QStringLiteral("status-title")),
+             QStringLiteral("The exam server is running"));
+    Responsiveness window;
+    QVERIFY(shown->click(QStringLiteral("host-language")));
+    // The choice holds for this run: the page and the tool's next runs speak Vietnamese.
+    QTRY_COMPARE(shown->textOf(QStringLiteral("status-title")),
+                 QString::fromUtf8("Máy chủ thi đang chạy"));
+    QCOMPARE(shown->textOf(QStringLiteral("host-language")), QStringLiteral("English"));
+    QTRY_VERIFY_WITH_TIMEOUT(!sim_->callsIn(QStringLiteral("vi")).isEmpty(), 10000);
+    QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
+    QVERIFY(!QFile::exists(homePath + QStringLiteral("/.talvir-proctyl-lang")));
+    QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/.talvir-proctyl-lang")));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+QTEST_MAIN(TestFaults)

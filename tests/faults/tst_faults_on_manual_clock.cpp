@@ -1,0 +1,178 @@
+#include "tst_faults_on_manual_clock.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_cli/system_host_cli.h"
+#include "app/host_controller/host_status_controller.h"
+#include "app/update/update_outcome.h"
+#include "responsiveness.h"
+#include "support/language_overrides.h"
+
+using namespace std::chrono_literals;
+using faults::answeringGapMs;
+using faults::Responsiveness;
+
+void TestFaultsOnManualClock::init() {
+    sim_ = std::make_unique<faults::SimFolder>();
+}
+
+void TestFaultsOnManualClock::cleanup() {
+    shown_ = nullptr;
+    sim_.reset();
+}
+
+std::unique_ptr<faults::FaultPage> TestFaultsOnManualClock::page() {
+    std::shared_ptr<proctyl::HostCli> cli =
+        std::make_shared<proctyl::SystemHostCli>(QStringLiteral(SIM_TOOL_PATH));
+    auto fixture = std::make_unique<faults::FaultPage>(
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    if (!fixture->show(QStringLiteral("ProctylHostApp.qml")))
+        return nullptr;
+    shown_ = fixture.get();
+    return fixture;
+}
+
+template <class Done>
+bool TestFaultsOnManualClock::waitUntil(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+void TestFaultsOnManualClock::advance(std::chrono::milliseconds step) {
+    shown_->clock().advance(step);
+    for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+}
+
+void TestFaultsOnManualClock::advanceWithToolRuns(std::chrono::milliseconds step) {
+    advance(step);
+    // The tool takes its real time: a read started by this step must not outlast 15 s of a clock
+    // that moves faster than it.
+    QVERIFY(waitUntil([] { return faults::childProcesses().isEmpty(); }));
+    for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+}
+
+bool TestFaultsOnManualClock::startUpdate(faults::FaultPage& shown) {
+    return waitUntil([&] { return shown.visibleItem(QStringLiteral("update-dialog-confirm")); }) &&
+           shown.click(QStringLiteral("update-dialog-confirm")) &&
+           waitUntil([&] { return shown.visibleItem(QStringLiteral("update-progress")); });
+}
+
+void TestFaultsOnManualClock::hungStatusReadEndsAfterFifteenSeconds() {
+    // Ten minutes: far beyond every limit, a tool that never answers.
+    sim_->writeScenario(R"({"status": {"delayMs": 600000}})");
+    auto shown = page();
+    QVERIFY(shown);
+    Responsiveness window;
+    QVERIFY(
+        waitUntil([&] { return sim_->runningTools(QStringLiteral("status --json")).size() == 1; }));
+    const auto justBefore = proctyl::HostStatusController::readLimit - 1ms;
+    advance(justBefore);
+    QTest::qWait(100);  // the real tool keeps running; nothing may end the read yet
+    QVERIFY(shown->visibleItem(QStringLiteral("host-loading")));
+    QVERIFY(!shown->visibleItem(QStringLiteral("host-failed")));
+
+    advance(1ms);
+    QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("host-failed")); }));
+    QCOMPARE(shown->textOf(QStringLiteral("host-failed-description")),
+             QStringLiteral("Could not read the server status. Try again; if it keeps failing, "
+                            "run the installer again."));
+
+    // Each later read is ended by its own limit too, so hung tools do not pile up.
+    const QList<qint64> hung = sim_->runningTools(QStringLiteral("status --json"));
+    QVERIFY(!hung.isEmpty());
+    advance(proctyl::HostStatusController::readLimit);
+    QVERIFY(waitUntil([&] {
+        for (qint64 pid : sim_->runningTools(QStringLiteral("status --json")))
+            if (hung.contains(pid))
+                return false;
+        return true;
+    }));
+    QVERIFY(shown->visibleItem(QStringLiteral("host-failed")));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+void TestFaultsOnManualClock::progressNeverWrittenEndsAtThePollLimit() {
+    sim_->writeSettings(R"({"updateEnd": "never"})");  // 1.5.0 on offer
+    auto shown = page();
+    QVERIFY(shown);
+    QVERIFY(startUpdate(*shown));
+    // The command has ended; the poll has made its first read and waits for the next.
+    QVERIFY(waitUntil([&] {
+        return !sim_->calls(QStringLiteral("update")).isEmpty() &&
+               sim_->runningTools(QStringLiteral("update")).isEmpty();
+    }));
+    QTest::qWait(50);
+    Responsiveness window;
+    for (int read = 1; read < proctyl::updatePollLimit; ++read) {
+        advanceWithToolRuns(proctyl::updatePollEvery);
+    }
+    QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
+    QCOMPARE(shown->textOf(QStringLiteral("update-progress")), QString::fromUtf8("Updating…"));
+
+    advanceWithToolRuns(proctyl::updatePollEvery);
+    QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("talvir-toast")); }));
+    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
+             QStringLiteral("The update did not run; the server stays on the old version. Try "
+                            "again later."));
+    QVERIFY(!shown->visibleItem(QStringLiteral("update-progress")));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+void TestFaultsOnManualClock::halfWrittenProgressIsNeverShown() {
+    sim_->writeSettings(R"({"updateStepMs": 800})");
+    sim_->writeScenario(R"({"update": {"halfWrittenProgress": true}})");
+    auto shown = page();
+    QVERIFY(shown);
+    QVERIFY(startUpdate(*shown));
+    const QStringList known{QString::fromUtf8("Updating…"),
+                            QString::fromUtf8("Downloading the new version…"),
+                            QString::fromUtf8("Stopping the server and backing up data…"),
+                            QString::fromUtf8("Installing…"),
+                            QString::fromUtf8("Checking the server after installing…")};
+    Responsiveness window;
+    QFile progress(sim_->path(QStringLiteral("update-status.json")));
+    QByteArray lastRead;
+    int halfReads = 0;
+    QVERIFY(waitUntil([&] { return !sim_->calls(QStringLiteral("update")).isEmpty(); }));
+    QElapsedTimer running;
+    running.start();
+    while (!sim_->runningTools(QStringLiteral("update")).isEmpty() && running.elapsed() < 20000) {
+        QByteArray bytes;
+        if (progress.open(QIODevice::ReadOnly)) {
+            bytes = progress.readAll();
+            progress.close();
+        }
+        if (!bytes.isEmpty() && bytes != lastRead && QJsonDocument::fromJson(bytes).isNull()) {
+            // The file is half written right now: let the progress line read it.
+            lastRead = bytes;
+            advance(proctyl::updateProgressInterval);
+            ++halfReads;
+            QVERIFY2(known.contains(shown->textOf(QStringLiteral("update-progress"))),
+                     qPrintable(shown->textOf(QStringLiteral("update-progress"))));
+        }
+        QTest::qWait(10);
+    }
+    QVERIFY(halfReads > 0);
+    QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("update-installed")); }));
+    QCOMPARE(
+        shown->textOf(QStringLiteral("update-installed")),
+        QStringLiteral("Version 1.5.0 is installed. Reopen the app to use the new interface."));
+    QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
+    QVERIFY2(window.largestGapMs() < answeringGapMs,
+             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
+}
+
+QTEST_MAIN(TestFaultsOnManualClock)
