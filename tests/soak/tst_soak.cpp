@@ -47,15 +47,18 @@ QStringList childProcesses() {
 // The toasts' clock on the page's manual clock, so the hour sees every toast go.
 class SchedulerToastClock final : public talvir::ui::TalvirToastClock {
 public:
-    explicit SchedulerToastClock(state::Scheduler& scheduler) : scheduler_(scheduler) {}
+    explicit SchedulerToastClock(std::weak_ptr<state::Scheduler> scheduler)
+        : scheduler_(std::move(scheduler)) {}
     void start(std::chrono::milliseconds delay, std::function<void()> onTimeout) override {
-        timer_ = state::ScopedTimer(
-            scheduler_, scheduler_.start(delay, state::Duration::zero(), std::move(onTimeout)));
+        timer_.reset();
+        if (auto scheduler = scheduler_.lock())
+            timer_ = state::ScopedTimer(
+                scheduler_, scheduler->start(delay, state::Duration::zero(), std::move(onTimeout)));
     }
     void stop() override { timer_.reset(); }
 
 private:
-    state::Scheduler& scheduler_;
+    std::weak_ptr<state::Scheduler> scheduler_;
     state::ScopedTimer timer_;
 };
 
@@ -200,7 +203,7 @@ void TestSoak::anHourLeavesNothingBehind() {
     QVERIFY(page_->show("ProctylHostApp.qml", {760, 1600}));
     auto* toasts = page_->root()->findChild<talvir::ui::TalvirToastHostBase*>();
     QVERIFY(toasts);
-    toasts->setClock(std::make_unique<SchedulerToastClock>(page_->clock()));
+    toasts->setClock(std::make_unique<SchedulerToastClock>(page_->clockHandle()));
     int toastCount = 0;
     connect(toasts, &talvir::ui::TalvirToastHostBase::toastShown, this,
             [&toastCount] { ++toastCount; });
