@@ -84,7 +84,7 @@ void RunnerTest::showsTheModuleAndEndsWhenItQuits() {
                                 QStringLiteral("--quit-after-first-frame"),
                                 QStringLiteral("Grüße, ĉiuj"), QStringLiteral("two words")};
     const Run run = runHost(folder, arguments);
-    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
 
     const QJsonObject report = QJsonDocument::fromJson(run.standardOutput.trimmed()).object();
     QVERIFY2(!report.isEmpty(), run.standardOutput + run.standardError);

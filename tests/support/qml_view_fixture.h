@@ -32,6 +32,8 @@ public:
     QQuickItem* root() { return view_->rootObject(); }
     state::Container& container() { return *container_; }
     state::ManualScheduler& clock() { return *clock_; }
+    // For timers that hold the clock weakly (state::ScopedTimer).
+    std::weak_ptr<state::ManualScheduler> clockHandle() const { return clock_; }
 
     // The item with this objectName in the window (popups included) that is visible, or nullptr.
     QQuickItem* visibleItem(const QString& objectName);

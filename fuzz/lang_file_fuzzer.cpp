@@ -1,0 +1,39 @@
+// The language file: the input is written as .talvir-proctyl-lang in a temporary home folder and
+// read by FileHostLangStore::load, which finds the file afresh at every call.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/l10n/lang_store.h"
+#include "fuzz_support.h"
+
+namespace {
+
+struct Home {
+    Home() {
+        qputenv("HOME", folder.path().toUtf8());
+        qunsetenv("USERPROFILE");
+    }
+    QTemporaryDir folder;  // removed when the fuzzer ends normally
+    QString languageFile = folder.filePath(QStringLiteral(".talvir-proctyl-lang"));
+};
+
+Home& home() {
+    static Home instance;
+    return instance;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QFile file(home().languageFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
+            static_cast<qint64>(size))
+        fuzzing::broken("cannot write the language file");
+    file.close();
+
+    const auto code = proctyl::FileHostLangStore().load();
+    if (code && *code != u"en" && *code != u"vi")
+        fuzzing::broken("the store loaded a code other than en and vi");
+    return 0;
+}
