@@ -3,6 +3,7 @@
 #include "tst_projection_on_x.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+#include <optional>
 
 #include "qr_decode.h"
 
@@ -69,15 +71,25 @@ void TestProjectionOnX::fullScreenPageReadsBackFromTheScreen() {
 
     const QString shot =
         QDir::current().filePath(QStringLiteral("projection-%1.png").arg(language));
-    QVERIFY(run(QStringLiteral("import"), {"-window", "root", shot}));
+    // The full-screen switch is reported before the page's next frame reaches the screen; on a
+    // loaded machine that frame can take a while, so the screen is read again until it shows.
+    QString error;
+    std::optional<QByteArray> decoded;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QVERIFY(run(QStringLiteral("import"), {"-window", "root", shot}));
+        decoded = address_testing::decodeQrFile(shot, &error);
+        if (decoded || waited.elapsed() > 5000)
+            break;
+        QTest::qWait(100);
+    }
+    QVERIFY2(decoded, qPrintable(error));
     const QImage image(shot);
     QCOMPARE(image.size(), screen);
     // The page covers the screen: white to its corners.
     QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(screen.width() - 3, screen.height() - 3), qRgb(255, 255, 255));
-    QString error;
-    const auto decoded = address_testing::decodeQrFile(shot, &error);
-    QVERIFY2(decoded, qPrintable(error));
     QCOMPARE(*decoded, demoAddress.toUtf8());
 
     QVERIFY(run(QStringLiteral("xdotool"), {"key", "Escape"}));
