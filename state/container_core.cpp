@@ -42,6 +42,8 @@ void ContainerCore::disposeAll() {
     auto elements = std::move(elements_);
     elements_.clear();
     for (auto& entry : elements) entry.second->dispose();
+    // After the builds are discarded, so what the stopped work reports lands nowhere.
+    ending_.request_stop();
 }
 
 }  // namespace state

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +31,12 @@ public:
     // Called when a watch ends: a holder discarded when unwatched goes now.
     void unwatched(ElementBase& element);
     void disposeAll();
+    // Stopped once the container has ended, so work still running for it (a run of a program
+    // that only reads) can be cut short instead of outliving the program.
+    std::stop_token endingToken() const { return ending_.get_token(); }
 
 private:
+    std::stop_source ending_;
     std::shared_ptr<Scheduler> scheduler_;
     std::unordered_map<const ProviderBase*, Override> overrides_;
     std::unordered_map<const ProviderBase*, std::shared_ptr<ElementBase>> elements_;

@@ -31,6 +31,13 @@ bool Ref::mounted() const {
     return !scope_->disposed && !scope_->element.expired() && !scope_->container.expired();
 }
 
+std::stop_token Ref::endingToken() const {
+    if (auto core = scope_->container.lock()) return core->endingToken();
+    std::stop_source ended;
+    ended.request_stop();
+    return ended.get_token();
+}
+
 Scheduler& Ref::scheduler() const { return core()->scheduler(); }
 
 ScopedTimer Ref::scopedTimer(Duration delay, Duration period, std::function<void()> fire) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "element.h"
 #include "scheduler.h"
@@ -39,6 +40,8 @@ public:
     void startTimer(Duration delay, Duration period, std::function<void()> fire) const;
     // A timer of the container's clock that ends with the returned handle (or the container).
     ScopedTimer scopedTimer(Duration delay, Duration period, std::function<void()> fire) const;
+    // Stopped when the container ends (already stopped if it has).
+    std::stop_token endingToken() const;
 
 private:
     std::shared_ptr<ContainerCore> core() const;

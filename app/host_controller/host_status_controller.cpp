@@ -31,6 +31,8 @@ QCoro::Task<HostStatus> HostStatusController::read() {
     std::stop_source stop;
     const state::ScopedTimer limit =
         ref.scopedTimer(readLimit, state::Duration::zero(), [stop]() mutable { stop.request_stop(); });
+    // A read still running when the panel ends is stopped with it, not left behind.
+    const std::stop_callback ending(ref.endingToken(), [stop]() mutable { stop.request_stop(); });
     const QStringList arguments{QStringLiteral("status"), QStringLiteral("--json")};
     CliResult result;
     try {

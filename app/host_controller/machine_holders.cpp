@@ -12,8 +12,9 @@ state::AsyncProvider<QList<HostCheck>> hostDoctorProvider(
     [](state::Ref ref) -> QCoro::Task<QList<HostCheck>> {
         const auto cli = ref.read(hostCliProvider);
         const QStringList arguments{QStringLiteral("doctor"), QStringLiteral("--json")};
-        // The exit code says nothing here: a failing check is reported inside the JSON.
-        const CliResult result = co_await cli->run(arguments);
+        // The exit code says nothing here: a failing check is reported inside the JSON. Only a
+        // reading: stopped if the panel ends first.
+        const CliResult result = co_await cli->run(arguments, ref.endingToken());
         co_return hostChecksFromJson(parseJsonObject(result.stdoutText, "the machine checks"));
     },
     state::ProviderBase::Lifetime::AutoDispose);
@@ -26,7 +27,8 @@ state::AsyncProvider<HostUpdateInfo> hostUpdateProvider(
         if (!cli->available()) co_return HostUpdateInfo::toolMissing();
         const QStringList arguments{QStringLiteral("update"), QStringLiteral("--check"),
                                     QStringLiteral("--json")};
-        const CliResult result = co_await cli->run(arguments);
+        // Only a question: stopped if the panel ends first.
+        const CliResult result = co_await cli->run(arguments, ref.endingToken());
         const auto value = parseJsonValue(result.stdoutText);
         if (!value) co_return HostUpdateInfo::checkFailed(ref.read(hostL10nProvider)->updateCheckFailed());
         if (!value->isObject()) throw JsonTypeError("the update check is not a JSON object");

@@ -4,6 +4,7 @@
 
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/json/json_text.h"
 #include "app/l10n/locale_controller.h"
@@ -193,3 +194,28 @@ void TestMachineHolders::askedVersionIsRemembered() {
 }
 
 QTEST_GUILESS_MAIN(TestMachineHolders)
+
+// Closing the panel while the tool hangs must not leave its processes running: the readings are
+// stopped (the scripted runs end like killed processes). A command is never cut short, since the
+// server may be half way through it.
+void TestMachineHolders::readsStillRunningStopWhenTheContainerEnds() {
+    auto status = container_->listen(proctyl::hostStatusProvider, [] {});
+    auto doctor = container_->listen(proctyl::hostDoctorProvider, [] {});
+    auto update = container_->listen(proctyl::hostUpdateProvider, [] {});
+    auto command = container_->notifier(proctyl::hostStatusProvider)->control("stop");
+    QCOMPARE(cli_->runs.size(), std::size_t(4));
+    for (const auto& run : cli_->runs)
+        QVERIFY(!run->stopped);
+
+    container_.reset();
+    for (const char* reading : {"status", "doctor", "update"}) {
+        QCOMPARE(cli_->runsOf(reading).size(), std::size_t(1));
+        QVERIFY2(cli_->runsOf(reading).front()->stopped, reading);
+    }
+    const auto stop = cli_->runsOf("stop");
+    QCOMPARE(stop.size(), std::size_t(1));
+    QVERIFY(!stop.front()->stopped);
+    // The command ends later; what it would do next finds the panel gone and does nothing.
+    stop.front()->reply.complete(ScriptedHostCli::result(0));
+    QCOMPARE(cli_->runs.size(), std::size_t(4));
+}

@@ -28,6 +28,7 @@ private slots:
     void updateOfTheWrongShapeIsAnError();
     void updateRunsAgainEverySixHours();
     void askedVersionIsRemembered();
+    void readsStillRunningStopWhenTheContainerEnds();
 
 private:
     std::shared_ptr<state::ManualScheduler> clock_;

@@ -8,6 +8,8 @@
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_cli/system_host_cli.h"
+#include "app/host_controller/host_status_controller.h"
+#include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
 #include "responsiveness.h"
 #include "state/qt_scheduler.h"
@@ -236,3 +238,29 @@ void TestFaults::languageWithoutAWritableHome() {
 }
 
 QTEST_MAIN(TestFaults)
+
+// The panel closed while the tool hangs on every reading: no run of it is left behind.
+void TestFaults::closingThePanelEndsHungReadings() {
+    sim_->writeScenario(R"({"status": {"delayMs": 600000}, "doctor": {"delayMs": 600000},
+                            "update --check": {"delayMs": 600000}})");
+    std::shared_ptr<proctyl::HostCli> cli =
+        std::make_shared<proctyl::SystemHostCli>(QStringLiteral(SIM_TOOL_PATH));
+    auto container = std::make_unique<state::Container>(
+        std::make_shared<state::QtScheduler>(),
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    const auto status = container->listen(proctyl::hostStatusProvider, [] {});
+    const auto doctor = container->listen(proctyl::hostDoctorProvider, [] {});
+    const auto update = container->listen(proctyl::hostUpdateProvider, [] {});
+    const QStringList readings{"status --json", "doctor --json", "update --check --json"};
+    const auto running = [&] {
+        int count = 0;
+        for (const QString& reading : readings)
+            count += int(sim_->runningTools(reading).size());
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(running(), 3, 10000);
+
+    container.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(running(), 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(faults::childProcesses().isEmpty(), 10000);
+}

@@ -22,6 +22,7 @@ private slots:
     void updateFaultGivesItsToast();
     void languageWithoutAWritableHome_data();
     void languageWithoutAWritableHome();
+    void closingThePanelEndsHungReadings();
 
 private:
     // The root page against the tool at `toolPath` (the built simulated tool by default), in a
