@@ -51,8 +51,44 @@ std::optional<qint64> MapWatch::waitForMapped(const QString& title, int timeoutM
         const bool ours = named && title == QString::fromUtf8(name);
         if (name)
             XFree(name);
-        if (ours)
+        if (ours) {
+            mapped_ = event.xmap.window;
             return mappedAt;
+        }
+    }
+    return std::nullopt;
+}
+
+unsigned long MapWatch::pixelOf(unsigned long window, int x, int y) {
+    // A window being torn down or not yet viewable gives no image; that reads as "not drawn".
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image = XGetImage(display_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return ~0ul;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+unsigned long MapWatch::screenPixel(int x, int y) {
+    return display_ ? pixelOf(DefaultRootWindow(display_), x, y) : 0;
+}
+
+std::optional<qint64> MapWatch::waitForFirstPaint(int x, int y, unsigned long screenPixel,
+                                                  int timeoutMs) {
+    if (!display_ || mapped_ == 0)
+        return std::nullopt;
+    const qint64 deadline = monotonicNs() + qint64(timeoutMs) * 1'000'000;
+    while (monotonicNs() < deadline) {
+        const unsigned long pixel = pixelOf(mapped_, x, y);
+        const qint64 lookedAt = monotonicNs();
+        if (pixel != ~0ul && pixel != screenPixel)
+            return lookedAt;
+        // A round trip to the server takes a fraction of a millisecond; this keeps the error of
+        // the figure near one millisecond without loading the machine.
+        timespec pause{0, 500'000};
+        nanosleep(&pause, nullptr);
     }
     return std::nullopt;
 }

@@ -7,8 +7,9 @@ typedef struct _XDisplay Display;
 
 namespace bench {
 
-// Watches the X display for a top-level window being mapped, that is becoming viewable. Without
-// a window manager (Xvfb as the benchmarks run it) a mapped top-level is on screen at once.
+// Watches the X display for a top-level window being mapped, that is becoming viewable, and for
+// its first frame reaching the screen. Without a window manager (Xvfb as the benchmarks run it) a
+// mapped top-level is on screen at once.
 class MapWatch {
 public:
     MapWatch();
@@ -22,9 +23,18 @@ public:
     // Waits up to `timeoutMs` for a top-level window titled `title` to be mapped and gives the
     // monotonic time of that moment in nanoseconds. Start watching before the program starts.
     std::optional<qint64> waitForMapped(const QString& title, int timeoutMs);
+    // After waitForMapped: waits until the pixel of that window at (x, y) differs from what the
+    // screen showed there before the window came (`screenPixel`), that is until the program has
+    // drawn into it, and gives the monotonic time of the first look that saw it.
+    std::optional<qint64> waitForFirstPaint(int x, int y, unsigned long screenPixel, int timeoutMs);
+    // The pixel of the screen (the root window) at (x, y).
+    unsigned long screenPixel(int x, int y);
 
 private:
+    unsigned long pixelOf(unsigned long window, int x, int y);
+
     Display* display_ = nullptr;
+    unsigned long mapped_ = 0;  // the window of the last waitForMapped
 };
 
 // CLOCK_MONOTONIC in nanoseconds.

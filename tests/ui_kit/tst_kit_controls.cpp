@@ -14,6 +14,24 @@ QString argbHex(const QColor& color) {
     return hexString(color.rgba());
 }
 
+// A frame of the window as it is drawn, waiting for painted items (a Canvas paints on a later
+// polish) to reach it: until `ready` holds for the image or two seconds have gone.
+template <typename Ready>
+QImage settledFrame(QQuickWindow& window, Ready ready) {
+    QImage image;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        image = window.grabWindow();
+        if (ready(image))
+            break;
+        QTest::qWait(50);
+    }
+    return image;
+}
+
+bool inked(const QImage& image, QPointF at) {
+    return image.pixelColor(at.toPoint()) != QColor(Qt::white);
+}
+
 }  // namespace
 
 void TestKitControls::iconNamesAreSingleGlyphs_data() {
@@ -66,6 +84,72 @@ TalvirIcon { name: "warning_amber"; size: 20; color: "#B45309" }
     QVERIFY(shape);
     QCOMPARE(shape->implicitWidth(), 20.0);
     QCOMPARE(argbHex(shape->property("color").value<QColor>()), QStringLiteral("#FFB45309"));
+}
+
+// Painted on the icon font's 24-unit grid: the mark and its dot in the colour, the triangle's
+// inside and the space around it clear.
+void TestKitControls::warningAmberIsPaintedOnItsGrid() {
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import TalvirUi
+Rectangle {
+    color: "white"
+    TalvirIcon { x: 10; y: 10; name: "warning_amber"; size: 48; color: "#B45309" }
+})",
+                      QSize(100, 100)));
+    // On the grid, scaled by 2 and moved by 10.
+    const auto at = [](double x, double y) { return QPointF(10 + 2 * x, 10 + 2 * y); };
+    const QImage image = settledFrame(
+        view.window(), [&](const QImage& frame) { return inked(frame, at(12, 16.6)); });
+    QCOMPARE(image.pixelColor(at(12, 16.6).toPoint()).name(), QStringLiteral("#b45309"));
+    QCOMPARE(image.pixelColor(at(12, 11.6).toPoint()).name(), QStringLiteral("#b45309"));
+    QVERIFY(inked(image, at(12, 19.8)));  // the base line
+    QVERIFY(!inked(image, at(12, 7.6)));  // inside, above the mark
+    QVERIFY(!inked(image, at(7, 15)));    // inside, left of the mark
+    QVERIFY(!inked(image, at(1, 1)));
+    QVERIFY(!inked(image, at(23, 23)));
+}
+
+void TestKitControls::progressArcReachesAsFarAsItsValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QList<int>>("inkedAt");  // clock positions in degrees from the top
+    QTest::addColumn<QList<int>>("clearAt");
+    QTest::newRow("none") << 0.0 << QList<int>{} << QList<int>{45, 90, 180, 270};
+    QTest::newRow("a quarter") << 0.25 << QList<int>{10, 45, 80} << QList<int>{135, 180, 270};
+    QTest::newRow("a half") << 0.5 << QList<int>{45, 90, 170} << QList<int>{225, 270, 315};
+    QTest::newRow("all") << 1.0 << QList<int>{45, 135, 225, 315} << QList<int>{};
+    QTest::newRow("more than all") << 3.0 << QList<int>{45, 135, 225, 315} << QList<int>{};
+}
+
+// A known value draws the arc clockwise from the top over that share of the circle.
+void TestKitControls::progressArcReachesAsFarAsItsValue() {
+    QFETCH(double, value);
+    QFETCH(QList<int>, inkedAt);
+    QFETCH(QList<int>, clearAt);
+    KitView view;
+    const QString qml = QStringLiteral(R"(
+import QtQuick
+import TalvirUi
+Rectangle {
+    color: "white"
+    TalvirProgressIndicator { x: 10; y: 10; size: 80; strokeWidth: 8; running: false; value: %1 }
+})")
+                            .arg(value);
+    QVERIFY(view.show(qml.toUtf8(), QSize(100, 100)));
+    // On the middle of the stroke: radius (80 - 8) / 2 around the centre (50, 50).
+    const auto onRing = [](int degrees) {
+        const double angle = qDegreesToRadians(double(degrees));
+        return QPointF(50 + 36 * std::sin(angle), 50 - 36 * std::cos(angle));
+    };
+    const QImage image = settledFrame(view.window(), [&](const QImage& frame) {
+        return inkedAt.isEmpty() || inked(frame, onRing(inkedAt.first()));
+    });
+    for (int degrees : inkedAt)
+        QVERIFY2(inked(image, onRing(degrees)), qPrintable(QString::number(degrees)));
+    for (int degrees : clearAt)
+        QVERIFY2(!inked(image, onRing(degrees)), qPrintable(QString::number(degrees)));
+    QVERIFY(!inked(image, QPointF(50, 50)));
 }
 
 void TestKitControls::buttonSizesFollowTheirStyles_data() {

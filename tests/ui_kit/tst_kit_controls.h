@@ -9,6 +9,9 @@ private slots:
     void iconNamesAreSingleGlyphs_data();
     void iconNamesAreSingleGlyphs();
     void warningAmberIsDrawnRounded();
+    void warningAmberIsPaintedOnItsGrid();
+    void progressArcReachesAsFarAsItsValue_data();
+    void progressArcReachesAsFarAsItsValue();
     void buttonSizesFollowTheirStyles_data();
     void buttonSizesFollowTheirStyles();
     void listTileTrailingSitsAtTheRightEnd();

@@ -1,6 +1,7 @@
 #include "tst_kit_rounded_clip.h"
 
 #include <QImage>
+#include <QQmlProperty>
 #include <QtTest>
 
 #include "kit_view.h"
@@ -57,6 +58,55 @@ void TestKitRoundedClip::cardAndToastClipTheirContentToTheRoundedShape() {
     QCOMPARE(at(box->width() - 1, box->height() - 1).name(), QStringLiteral("#f8fafc"));
     // Just inside the arc, and in the middle, the content shows.
     QCOMPARE(at(radius, radius).red(), 255);
+    QCOMPARE(at(box->width() / 2, box->height() / 2).name(), QStringLiteral("#ff0000"));
+}
+
+void TestKitRoundedClip::cardTakesALayerOnlyWhenContentCanReachACorner_data() {
+    QTest::addColumn<QString>("paddings");
+    QTest::addColumn<bool>("clips");
+    QTest::newRow("no padding") << "padding: 0" << true;
+    QTest::newRow("under the radius") << "padding: 11" << true;
+    QTest::newRow("one side under it") << "padding: 16; leftPadding: 4" << true;
+    QTest::newRow("the radius") << "padding: 12" << false;
+    QTest::newRow("the default") << "" << false;
+}
+
+// Content kept a radius away from the edges cannot reach into a corner, so the card draws no
+// off-screen layer for it, and its corners are still round: the frame's own background is.
+void TestKitRoundedClip::cardTakesALayerOnlyWhenContentCanReachACorner() {
+    QFETCH(QString, paddings);
+    QFETCH(bool, clips);
+    KitView view;
+    const QString qml = QStringLiteral(R"(
+import QtQuick
+import TalvirUi
+Rectangle {
+    color: "#F8FAFC"
+    TalvirCard {
+        objectName: "box"
+        x: 20; y: 20; width: 200
+        %1
+        Rectangle { implicitHeight: 100; color: "#FF0000" }
+    }
+})")
+                            .arg(paddings);
+    QVERIFY(view.show(qml.toUtf8(), QSize(400, 200)));
+    QQuickItem* box = view.find(QStringLiteral("box"));
+    QVERIFY(box);
+    QCOMPARE(box->property("clipsToFrame").toBool(), clips);
+    const bool software =
+        view.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    QCOMPARE(QQmlProperty::read(box, QStringLiteral("layer.enabled")).toBool(), clips && !software);
+    if (software) {
+        QSKIP("the software renderer draws no layers");
+    }
+    const QImage image = view.window().grabWindow();
+    const QPointF topLeft = box->mapToScene(QPointF(0, 0));
+    const auto at = [&](double dx, double dy) {
+        return image.pixelColor((topLeft + QPointF(dx, dy)).toPoint());
+    };
+    QCOMPARE(at(0.5, 0.5).name(), QStringLiteral("#f8fafc"));
+    QCOMPARE(at(box->width() - 1, box->height() - 1).name(), QStringLiteral("#f8fafc"));
     QCOMPARE(at(box->width() / 2, box->height() / 2).name(), QStringLiteral("#ff0000"));
 }
 

@@ -23,8 +23,14 @@ Item {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
-    // Clipped to the rounded frame, anti-aliased (a rectangular clip on the software renderer).
-    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    // Content that can reach into a rounded corner is clipped to the frame, anti-aliased (a
+    // rectangular clip on the software renderer). Within a padding of at least the radius it
+    // cannot, and the frame's own rounded background is enough: the layer (an off-screen pass,
+    // its texture and the effect's shader) would cost start-up time and memory for nothing.
+    readonly property bool clipsToFrame: Math.min(leftPadding, rightPadding, topPadding,
+                                                  bottomPadding) < tokens.radius
+    layer.enabled: clipsToFrame && GraphicsInfo.api !== GraphicsInfo.Software
+                   && GraphicsInfo.api !== GraphicsInfo.Unknown
     layer.effect: TalvirRoundedClip {
         radius: card.tokens.radius
     }

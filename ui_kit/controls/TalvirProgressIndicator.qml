@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Shapes
 import TalvirUi
 
 // The circular progress indicator: a spinning arc while `value` is negative (unknown progress),
@@ -27,36 +26,45 @@ BusyIndicator {
         implicitHeight: control.size
         visible: control.running || control.determinate
 
-        Shape {
+        // Painted with QPainter's anti-aliasing once per sweep, and turned as a whole on the
+        // render thread: no multisampled layer to build and no path to rebuild every frame,
+        // which on a software rasteriser cost the first frame most of its time.
+        Canvas {
             id: arc
+            objectName: "talvir-progress-arc"
             anchors.fill: parent
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-            layer.samples: 4
+            readonly property real sweep: control.determinate ? 360 * Math.min(1, control.value) : 270
+            readonly property color strokeColor: control.color
+            readonly property real strokeWidth: control.strokeWidth
 
-            ShapePath {
-                strokeColor: control.color
-                strokeWidth: control.strokeWidth
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: arc.width / 2
-                    centerY: arc.height / 2
-                    radiusX: (arc.width - control.strokeWidth) / 2
-                    radiusY: (arc.height - control.strokeWidth) / 2
-                    startAngle: -90 + arc.spin
-                    sweepAngle: control.determinate ? 360 * Math.min(1, control.value) : 270
-                }
+            onSweepChanged: requestPaint()
+            onStrokeColorChanged: requestPaint()
+            onStrokeWidthChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                const context = getContext("2d")
+                context.reset()
+                if (sweep <= 0)
+                    return
+                const radius = (Math.min(width, height) - strokeWidth) / 2
+                const start = -Math.PI / 2
+                context.lineWidth = strokeWidth
+                context.lineCap = "round"
+                context.strokeStyle = strokeColor
+                context.beginPath()
+                context.arc(width / 2, height / 2, radius, start, start + sweep * Math.PI / 180, false)
+                context.stroke()
             }
 
-            // The arc turns by its start angle, not by rotating the item, so the multisampled
-            // layer stays smooth.
-            property real spin
-            NumberAnimation on spin {
+            RotationAnimator on rotation {
                 running: control.running && !control.determinate && control.visible
                 from: 0
                 to: 360
                 duration: 1000
                 loops: Animation.Infinite
+                // A known value starts at the top again.
+                onStopped: arc.rotation = 0
             }
         }
     }

@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Shapes
 
 // The warning icon in the rounded style: a triangle outline with rounded corners and an
-// exclamation mark, on the icon font's 24-unit grid.
-Shape {
+// exclamation mark, on the icon font's 24-unit grid. Painted with QPainter's anti-aliasing, so
+// its curves are smooth without a multisampled layer.
+Canvas {
     id: glyph
 
     property real size: 24
@@ -12,40 +12,36 @@ Shape {
 
     implicitWidth: size
     implicitHeight: size
-    // Curves need multisampling to be smooth on the hardware renderers.
-    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-    layer.samples: 4
 
-    ShapePath {
-        strokeColor: glyph.color
-        strokeWidth: 2 * glyph.unit
-        fillColor: "transparent"
-        joinStyle: ShapePath.RoundJoin
-        capStyle: ShapePath.RoundCap
-        scale: Qt.size(glyph.unit, glyph.unit)
-        startX: 13.1; startY: 5.1
-        PathLine { x: 20.5; y: 17.9 }
-        PathQuad { controlX: 21.6; controlY: 19.8; x: 19.4; y: 19.8 }
-        PathLine { x: 4.6; y: 19.8 }
-        PathQuad { controlX: 2.4; controlY: 19.8; x: 3.5; y: 17.9 }
-        PathLine { x: 10.9; y: 5.1 }
-        PathQuad { controlX: 12; controlY: 3.2; x: 13.1; y: 5.1 }
-    }
-    ShapePath {
-        strokeColor: glyph.color
-        strokeWidth: 2 * glyph.unit
-        fillColor: "transparent"
-        capStyle: ShapePath.RoundCap
-        scale: Qt.size(glyph.unit, glyph.unit)
-        startX: 12; startY: 9.8
-        PathLine { x: 12; y: 13.4 }
-    }
-    ShapePath {
-        strokeColor: "transparent"
-        fillColor: glyph.color
-        scale: Qt.size(glyph.unit, glyph.unit)
-        startX: 13.15; startY: 16.6
-        PathArc { x: 10.85; y: 16.6; radiusX: 1.15; radiusY: 1.15 }
-        PathArc { x: 13.15; y: 16.6; radiusX: 1.15; radiusY: 1.15 }
+    onColorChanged: requestPaint()
+    onUnitChanged: requestPaint()
+    onPaint: {
+        const context = getContext("2d")
+        context.reset()
+        context.scale(unit, unit)
+        context.strokeStyle = color
+        context.fillStyle = color
+        context.lineWidth = 2
+        context.lineJoin = "round"
+        context.lineCap = "round"
+
+        context.beginPath()
+        context.moveTo(13.1, 5.1)
+        context.lineTo(20.5, 17.9)
+        context.quadraticCurveTo(21.6, 19.8, 19.4, 19.8)
+        context.lineTo(4.6, 19.8)
+        context.quadraticCurveTo(2.4, 19.8, 3.5, 17.9)
+        context.lineTo(10.9, 5.1)
+        context.quadraticCurveTo(12, 3.2, 13.1, 5.1)
+        context.stroke()
+
+        context.beginPath()
+        context.moveTo(12, 9.8)
+        context.lineTo(12, 13.4)
+        context.stroke()
+
+        context.beginPath()
+        context.arc(12, 16.6, 1.15, 0, 2 * Math.PI, false)
+        context.fill()
     }
 }
