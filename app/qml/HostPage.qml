@@ -38,30 +38,34 @@ Page {
             width: scroller.availableWidth
             implicitHeight: content.implicitHeight + 48
 
+            // The failure card and the panel are loaded by their files, not named as types here,
+            // so that the first frame (brand bar and progress indicator) waits for neither of
+            // them nor for the many types the panel uses. What they show is given at creation,
+            // as bindings.
             Loader {
                 id: content
                 objectName: "host-content"
                 x: (parent.width - width) / 2
                 y: 24
                 width: Math.min(640, parent.width - 48)
-                sourceComponent: model.content === HostPageModel.Failed ? failedCard
-                               : model.content === HostPageModel.Panel ? panel : null
+
+                readonly property int shows: model.content
+                onShowsChanged: load()
+                Component.onCompleted: load()
+
+                function load() {
+                    if (shows === HostPageModel.Failed)
+                        setSource("Failed.qml", { description: Qt.binding(() => model.errorDescription) })
+                    else if (shows === HostPageModel.Panel)
+                        setSource("Panel.qml", { status: Qt.binding(() => model.status) })
+                    else
+                        source = ""
+                }
+                onLoaded: {
+                    if (shows === HostPageModel.Failed)
+                        item.tryAgain.connect(model.tryAgain)
+                }
             }
-        }
-    }
-
-    Component {
-        id: failedCard
-        Failed {
-            description: model.errorDescription
-            onTryAgain: model.tryAgain()
-        }
-    }
-
-    Component {
-        id: panel
-        Panel {
-            status: model.status
         }
     }
 }
