@@ -3,8 +3,22 @@
 #include <QImage>
 #include <QQmlProperty>
 #include <QtTest>
+#include <functional>
 
 #include "kit_view.h"
+
+namespace {
+
+// The window as drawn, read at points given from the top left of `box`.
+std::function<QColor(double, double)> pixelsOf(KitView& view, const QQuickItem* box) {
+    const QImage image = view.window().grabWindow();
+    const QPointF topLeft = box->mapToScene(QPointF(0, 0));
+    return [image, topLeft](double dx, double dy) {
+        return image.pixelColor((topLeft + QPointF(dx, dy)).toPoint());
+    };
+}
+
+}  // namespace
 
 void TestKitRoundedClip::cardAndToastClipTheirContentToTheRoundedShape_data() {
     QTest::addColumn<QString>("qml");
@@ -48,11 +62,7 @@ void TestKitRoundedClip::cardAndToastClipTheirContentToTheRoundedShape() {
     QQuickItem* box = view.find(QStringLiteral("box"));
     QVERIFY(box);
     QTRY_COMPARE(box->opacity(), 1.0);
-    const QImage image = view.window().grabWindow();
-    const QPointF topLeft = box->mapToScene(QPointF(0, 0));
-    const auto at = [&](double dx, double dy) {
-        return image.pixelColor((topLeft + QPointF(dx, dy)).toPoint());
-    };
+    const auto at = pixelsOf(view, box);
     // The corner pixel lies outside the arc.
     QCOMPARE(at(0.5, 0.5).name(), QStringLiteral("#f8fafc"));
     QCOMPARE(at(box->width() - 1, box->height() - 1).name(), QStringLiteral("#f8fafc"));
@@ -100,11 +110,7 @@ Rectangle {
     if (software) {
         QSKIP("the software renderer draws no layers");
     }
-    const QImage image = view.window().grabWindow();
-    const QPointF topLeft = box->mapToScene(QPointF(0, 0));
-    const auto at = [&](double dx, double dy) {
-        return image.pixelColor((topLeft + QPointF(dx, dy)).toPoint());
-    };
+    const auto at = pixelsOf(view, box);
     QCOMPARE(at(0.5, 0.5).name(), QStringLiteral("#f8fafc"));
     QCOMPARE(at(box->width() - 1, box->height() - 1).name(), QStringLiteral("#f8fafc"));
     QCOMPARE(at(box->width() / 2, box->height() / 2).name(), QStringLiteral("#ff0000"));
