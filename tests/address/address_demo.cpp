@@ -6,7 +6,6 @@
 //
 // With --project it presses the projection button itself. It prints "projection shown WxH" once
 // the page is on screen full screen, and "projection closed WxH" when the page has gone again.
-#include <QtQuickTest/quicktest.h>
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -80,7 +79,7 @@ int main(int argc, char** argv) {
     channels.window = &window;
     demo.root()->setProperty("status", QVariant::fromValue(address_testing::statusWith(
                                            urls, options.value("port").toLongLong())));
-    QQuickTest::qWaitForPolish(&window);
+    testing_support::waitForPolish(&window);
 
     // Said from frames that show the page at the screen's size (and later without it), so a
     // screenshot taken after the line sees what it names.
@@ -105,7 +104,7 @@ int main(int argc, char** argv) {
         QQuickItem* project = demo.visibleItem(QStringLiteral("address-project"));
         if (!project)
             return 1;
-        address_testing::clickItem(project);
+        testing_support::clickCentre(project);
     }
     return app.exec();
 }

@@ -40,7 +40,7 @@ bool AddressDemoFixture::show(const QStringList& urls, QSize size) {
 
 void AddressDemoFixture::setStatus(const proctyl::HostStatus& status) {
     view_->root()->setProperty("status", QVariant::fromValue(status));
-    settle(&window());
+    testing_support::waitForPolish(&window());
 }
 
 void AddressDemoFixture::setStatus(const QStringList& urls, qint64 port) {
@@ -50,7 +50,7 @@ void AddressDemoFixture::setStatus(const QStringList& urls, qint64 port) {
 bool AddressDemoFixture::openProjection(const QStringList& urls, QSize size) {
     if (!show(urls, size) || !view_->click(QStringLiteral("address-project")))
         return false;
-    settle(&window());
+    testing_support::waitForPolish(&window());
     return view_->visibleItem(QStringLiteral("projection-page")) != nullptr;
 }
 

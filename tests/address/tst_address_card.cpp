@@ -18,7 +18,7 @@
 
 using address_testing::statusWith;
 using address_testing::textsOf;
-using address_testing::visibleItems;
+using testing_support::findAllShown;
 
 namespace {
 const QString first = QStringLiteral("http://192.168.1.20:8080/");
@@ -66,8 +66,8 @@ void TestAddressCard::rowsFollowTheListInOrder() {
     QCOMPARE(
         demo_->view().textOf("talvir-card-subtitle"),
         QStringLiteral("Exam machines on the same network open this address or scan the QR code."));
-    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")), urls);
-    QCOMPARE(visibleItems(demo_->view().root(), "address-row-copy").size(), urls.size());
+    QCOMPARE(textsOf(findAllShown(demo_->view().root(), "address-row-text")), urls);
+    QCOMPARE(findAllShown(demo_->view().root(), "address-row-copy").size(), urls.size());
     QCOMPARE(demo_->view().visibleItem("address-row-copy")->property("text").toString(),
              QStringLiteral("Copy address"));
     QVERIFY(!demo_->view().visibleItem("address-none"));
@@ -80,13 +80,14 @@ void TestAddressCard::rowsFollowTheListInOrder() {
     QCOMPARE(open->property("text").toString(), QStringLiteral("Open on this machine"));
     QVERIFY(project->isEnabled() && open->isEnabled());
     // Side by side, 8 apart; 4 below the last row and 8 more.
+    QVERIFY(demo_->view().waitForLayout());
     QCOMPARE(open->x(), project->x() + project->width() + 8);
     QCOMPARE(open->y(), project->y());
-    const auto rows = visibleItems(demo_->view().root(), "address-row");
+    const auto rows = findAllShown(demo_->view().root(), "address-row");
     for (int i = 1; i < rows.size(); ++i)
         QCOMPARE(rows.at(i)->y(), rows.at(i - 1)->y() + rows.at(i - 1)->height() + 4);
-    QCOMPARE(project->mapToScene({0, 0}).y(),
-             rows.constLast()->mapToScene({0, rows.constLast()->height()}).y() + 4 + 8);
+    QCOMPARE(testing_support::sceneRect(project).top(),
+             testing_support::sceneRect(rows.constLast()).bottom() + 4 + 8);
 }
 
 void TestAddressCard::noAddressShowsOnlyTheReason_data() {
@@ -125,25 +126,25 @@ void TestAddressCard::switchingTheLanguageKeepsTheAddresses() {
     QCOMPARE(demo_->view().textOf("address-project"), QString::fromUtf8("Chiếu địa chỉ và mã QR"));
     QCOMPARE(demo_->view().textOf("address-open"), QString::fromUtf8("Mở trên máy này"));
     QCOMPARE(demo_->view().textOf("address-row-copy"), QString::fromUtf8("Sao chép địa chỉ"));
-    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "address-row-text")),
+    QCOMPARE(textsOf(findAllShown(demo_->view().root(), "address-row-text")),
              (QStringList{first, second}));
 }
 
 void TestAddressCard::refreshWithTheSameAddressesKeepsTheRows() {
     // A refresh every 5 seconds must not take away a selection in the address text.
     QVERIFY(demo_->show({first, second}));
-    const auto rows = visibleItems(demo_->view().root(), "address-row-text");
+    const auto rows = findAllShown(demo_->view().root(), "address-row-text");
     rows.at(1)->setProperty("cursorPosition", 0);
     QMetaObject::invokeMethod(rows.at(1), "selectAll");
     demo_->setStatus({first, second}, 9000);
-    QCOMPARE(visibleItems(demo_->view().root(), "address-row-text"), rows);
+    QCOMPARE(findAllShown(demo_->view().root(), "address-row-text"), rows);
     QCOMPARE(rows.at(1)->property("selectedText").toString(), second);
 }
 
 void TestAddressCard::copyPutsExactlyThatAddressAndOneToast() {
     QVERIFY(demo_->show({first, second, third}));
     QSignalSpy toasts(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
-    address_testing::clickItem(visibleItems(demo_->view().root(), "address-row-copy").at(1));
+    testing_support::clickCentre(findAllShown(demo_->view().root(), "address-row-copy").at(1));
     QCOMPARE(recorded_->copied, QStringList{second});
     QCOMPARE(toasts.size(), 1);
     QCOMPARE(toasts.at(0).at(0).toString(), QStringLiteral("Address copied"));
@@ -165,7 +166,7 @@ void TestAddressCard::toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown() {
     QVERIFY(demo_->show({first, second}));
     demo_->view().container().notifier(proctyl::hostLocaleProvider)->set("vi");
     QSignalSpy shown(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
-    address_testing::clickItem(visibleItems(demo_->view().root(), "address-row-copy").at(0));
+    testing_support::clickCentre(findAllShown(demo_->view().root(), "address-row-copy").at(0));
     QCOMPARE(recorded_->copied, QStringList{first});
     QCOMPARE(shown.size(), 0);
 
@@ -222,10 +223,10 @@ void TestAddressCard::openDoesNotWaitAndShowsNoFailure() {
 void TestAddressCard::projectionGetsEveryAddressAndStartsWithTheFirst() {
     QVERIFY(demo_->show({first, second, third}));
     QVERIFY(demo_->view().click("address-project"));
-    address_testing::settle(&demo_->window());
+    testing_support::waitForPolish(&demo_->window());
     QVERIFY(demo_->view().visibleItem("projection-page"));
     QVERIFY(!demo_->view().visibleItem("address-card"));
-    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "projection-chip")),
+    QCOMPARE(textsOf(findAllShown(demo_->view().root(), "projection-chip")),
              (QStringList{"192.168.1.20", "10.0.0.7", "fe80::1"}));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
     QTRY_COMPARE(demo_->windowControl().fullScreenRequests, QList<bool>{true});

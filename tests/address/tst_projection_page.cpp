@@ -14,7 +14,7 @@
 #include "qr_decode.h"
 
 using address_testing::textsOf;
-using address_testing::visibleItems;
+using testing_support::findAllShown;
 
 namespace {
 
@@ -80,7 +80,7 @@ void TestProjectionPage::columnHoldsTheTextsAndASelectorOnlyForSeveral() {
     QCOMPARE(demo_->view().textOf("projection-note"),
              QStringLiteral("The machine must be on the same network as the exam server."));
     QCOMPARE(item("projection-selector") != nullptr, selector);
-    QCOMPARE(visibleItems(demo_->view().root(), "projection-chip").size(),
+    QCOMPARE(findAllShown(demo_->view().root(), "projection-chip").size(),
              selector ? urls.size() : 0);
 
     // Top to bottom, 16, 16 and 24 apart.
@@ -99,7 +99,7 @@ void TestProjectionPage::columnHoldsTheTextsAndASelectorOnlyForSeveral() {
 
 void TestProjectionPage::chipsNameTheHostsAndChoosingOneSwitchesAddressAndCode() {
     QVERIFY(demo_->openProjection({first, second}));
-    const auto chips = visibleItems(demo_->view().root(), "projection-chip");
+    const auto chips = findAllShown(demo_->view().root(), "projection-chip");
     QCOMPARE(textsOf(chips), (QStringList{"192.168.1.20", "10.0.0.7"}));
     QCOMPARE(checkedOf(chips), (QList<bool>{true, false}));
     // Chips 8 apart.
@@ -107,21 +107,21 @@ void TestProjectionPage::chipsNameTheHostsAndChoosingOneSwitchesAddressAndCode()
 
     const bool reader = address_testing::haveQrReader();
     if (reader)
-        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))),
+        QCOMPARE(address_testing::decodeQr(testing_support::grabItem(item("projection-qr"))),
                  first.toUtf8());
 
-    address_testing::clickItem(chips.at(1));
+    testing_support::clickCentre(chips.at(1));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("10.0.0.7:9090"));
-    QCOMPARE(checkedOf(visibleItems(demo_->view().root(), "projection-chip")),
+    QCOMPARE(checkedOf(findAllShown(demo_->view().root(), "projection-chip")),
              (QList<bool>{false, true}));
     if (reader)
-        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))),
+        QCOMPARE(address_testing::decodeQr(testing_support::grabItem(item("projection-qr"))),
                  second.toUtf8());
 
     // The chosen chip again changes nothing; it stays chosen.
-    address_testing::clickItem(visibleItems(demo_->view().root(), "projection-chip").at(1));
+    testing_support::clickCentre(findAllShown(demo_->view().root(), "projection-chip").at(1));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("10.0.0.7:9090"));
-    QCOMPARE(checkedOf(visibleItems(demo_->view().root(), "projection-chip")),
+    QCOMPARE(checkedOf(findAllShown(demo_->view().root(), "projection-chip")),
              (QList<bool>{false, true}));
     if (!reader)
         QSKIP("zbarimg (zbar-tools) is not installed: the QR code was not read back");
@@ -181,10 +181,10 @@ void TestProjectionPage::pageLaysItselfOutAgainWhenTheWindowGrows() {
     QVERIFY(demo_->openProjection({first}));
     demo_->window().resize(1920, 1080);
     QTRY_COMPARE(item("projection-qr")->width(), 779.52);
-    QVERIFY(address_testing::settle(&demo_->window()));
+    QVERIFY(testing_support::waitForPolish(&demo_->window()));
     QCOMPARE(item("qr-code")->width(), 779.52);
     if (address_testing::haveQrReader()) {
-        QCOMPARE(address_testing::decodeQr(address_testing::grabItem(item("projection-qr"))),
+        QCOMPARE(address_testing::decodeQr(testing_support::grabItem(item("projection-qr"))),
                  first.toUtf8());
     }
 }
@@ -343,7 +343,7 @@ void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds() {
 
     auto outcome = std::make_shared<Outcome>();
     runProjection(item("address-card"), {first}, outcome);
-    QVERIFY(address_testing::settle(&demo_->window()));
+    QVERIFY(testing_support::waitForPolish(&demo_->window()));
     QVERIFY(item("projection-page"));
     // Once the answer to entering full screen has come, the page is still there.
     QTRY_COMPARE(windowControl.calls.size(), 1);
@@ -372,7 +372,7 @@ void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds() {
 void TestProjectionPage::pageKeepsTheListItWasOpenedWith() {
     QVERIFY(demo_->openProjection({first, second}));
     demo_->setStatus({QStringLiteral("http://172.16.0.9:8080/")});
-    QCOMPARE(textsOf(visibleItems(demo_->view().root(), "projection-chip")),
+    QCOMPARE(textsOf(findAllShown(demo_->view().root(), "projection-chip")),
              (QStringList{"192.168.1.20", "10.0.0.7"}));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
     QCOMPARE(item("qr-code")->property("data").toString(), first);

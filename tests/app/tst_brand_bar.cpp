@@ -50,9 +50,9 @@ void TestBrandBar::markWithoutTaglineAndAtAnotherSize() {
     QVERIFY(!page.visibleItem("brand-tagline"));
     QQuickItem* name = page.visibleItem("brand-name");
     // The name alone, centred beside the logo.
-    const qreal nameCentre = name->mapToScene({0, name->height() / 2}).y();
+    const qreal nameCentre = testing_support::sceneRect(name).center().y();
     QQuickItem* logo = page.visibleItem("brand-logo");
-    QCOMPARE(nameCentre, logo->mapToScene({0, 32}).y());
+    QCOMPARE(nameCentre, testing_support::sceneRect(logo).top() + 32);
 }
 
 void TestBrandBar::narrowBarWrapsTheTextsBesideTheLogo() {
@@ -62,7 +62,7 @@ void TestBrandBar::narrowBarWrapsTheTextsBesideTheLogo() {
     QVERIFY(tagline);
     QTRY_VERIFY(tagline->height() > 16);  // "Máy chủ thi tại chỗ" no longer fits on one line
     QCOMPARE(page.visibleItem("brand-logo")->width(), 40.0);
-    QVERIFY(tagline->mapToScene({tagline->width(), 0}).x() <= 130 - 24 + 0.5);
+    QVERIFY(testing_support::sceneRect(tagline).right() <= 130 - 24 + 0.5);
 }
 
 QTEST_MAIN(TestBrandBar)

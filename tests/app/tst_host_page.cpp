@@ -101,12 +101,12 @@ void TestHostPage::contentIsAColumnOfAtMost640() {
     QVERIFY(page_->show("HostPage.qml", {1000, 700}));
     QQuickItem* content = page_->visibleItem("host-content");
     QVERIFY(content);
+    QCOMPARE(testing_support::sceneRect(content).x(), 180.0);
     QCOMPARE(content->width(), 640.0);
-    QCOMPARE(content->mapToScene({0, 0}).x(), 180.0);
 
     page_->view().resize(600, 700);
     QTRY_COMPARE(content->width(), 552.0);  // 600 less the two 24-pixel insets
-    QCOMPARE(content->mapToScene({0, 0}).x(), 24.0);
+    QCOMPARE(testing_support::sceneRect(content).x(), 24.0);
 }
 
 void TestHostPage::switchingTheLanguageChangesEveryTextWithoutARead() {

@@ -1,6 +1,5 @@
 #include "fault_page.h"
 
-#include <QtQuickTest/quicktest.h>
 #include <QElapsedTimer>
 #include <QTest>
 #include <csignal>
@@ -34,7 +33,7 @@ bool FaultPage::settled() {
             return false;
         QTest::qWait(10);
     }
-    return QQuickTest::qWaitForPolish(&view());
+    return testing_support::waitForPolish(&view());
 }
 
 }  // namespace faults

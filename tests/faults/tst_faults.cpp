@@ -1,6 +1,5 @@
 #include "tst_faults.h"
 
-#include <QtQuickTest/quicktest.h>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -170,7 +169,7 @@ void TestFaults::updateFaultGivesItsToast() {
     auto shown = page(testing_support::languageOverrides());
     QVERIFY(shown);
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("update-dialog-confirm")), 10000);
-    QVERIFY(QQuickTest::qWaitForPolish(&shown->view()));
+    QVERIFY(testing_support::waitForPolish(&shown->view()));
     Responsiveness window;
     QVERIFY(shown->click(QStringLiteral("update-dialog-confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 15000);

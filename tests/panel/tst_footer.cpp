@@ -133,7 +133,8 @@ void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
     QQuickItem* status = page_->visibleItem("status-card");
     QQuickItem* address = page_->visibleItem("address-card");
     QVERIFY(address);
-    QVERIFY(address->mapToScene({0, 0}).y() > page_->visibleItem("host-setup-root")->mapToScene({0, 0}).y());
+    QVERIFY(testing_support::sceneRect(address).y() >
+            testing_support::sceneRect(page_->visibleItem("host-setup-root")).y());
     cli_->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true, "rootExists": true})");
     page_->clock().advance(5s);
     QVERIFY(!page_->visibleItem("host-setup-root"));

@@ -80,7 +80,8 @@ void TestPanelView::cardsStackForTheStatus() {
     QStringList shown;
     QList<std::pair<qreal, QString>> order;
     for (const char* name : {"status-card", "host-setup-root", "address-card", "main-card", "footer"}) {
-        if (QQuickItem* item = page_->visibleItem(name)) order.append({item->mapToScene({0, 0}).y(), name});
+        if (QQuickItem* item = page_->visibleItem(name))
+            order.append({testing_support::sceneRect(item).y(), name});
     }
     std::sort(order.begin(), order.end());
     for (const auto& entry : order) shown << entry.second;

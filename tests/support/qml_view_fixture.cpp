@@ -6,27 +6,9 @@
 #include "app/platform/assets.h"
 #include "state/qml_link.h"
 #include "theme/theme.h"
+#include "view_items.h"
 
 namespace testing_support {
-
-namespace {
-
-bool shownOnScreen(const QQuickItem* item) {
-    for (const QQuickItem* it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() <= 0) return false;
-    }
-    return true;
-}
-
-QQuickItem* findVisible(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name && shownOnScreen(item)) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisible(child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 QmlViewFixture::QmlViewFixture(std::vector<state::Override> overrides,
                                std::shared_ptr<state::Scheduler> scheduler) {
@@ -74,7 +56,7 @@ void QmlViewFixture::installScaledTheme(qreal scale) {
 
 QQuickItem* QmlViewFixture::visibleItem(const QString& objectName) {
     // From the window's content item, so that popups (menus, dialogs, toasts) are found too.
-    return view_ ? findVisible(view_->contentItem(), objectName) : nullptr;
+    return view_ ? findShown(view_->contentItem(), objectName) : nullptr;
 }
 
 QString QmlViewFixture::textOf(const QString& objectName) {
@@ -85,9 +67,12 @@ QString QmlViewFixture::textOf(const QString& objectName) {
 bool QmlViewFixture::click(const QString& objectName) {
     QQuickItem* item = visibleItem(objectName);
     if (!item) return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, centre.toPoint());
+    clickCentre(item);
     return true;
+}
+
+bool QmlViewFixture::waitForLayout() {
+    return view_ && waitForPolish(view_.get());
 }
 
 }  // namespace testing_support

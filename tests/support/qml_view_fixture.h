@@ -9,6 +9,7 @@
 
 #include "state/container.h"
 #include "state/manual_scheduler.h"
+#include "support/view_items.h"
 
 namespace testing_support {
 
@@ -39,8 +40,11 @@ public:
     QQuickItem* visibleItem(const QString& objectName);
     // The text of the first visible item with this objectName.
     QString textOf(const QString& objectName);
-    // Clicks the centre of a visible item.
+    // Clicks the centre of a visible item, once the window has laid it out.
     bool click(const QString& objectName);
+    // Waits until the window has laid out its items; call it before reading an item's geometry
+    // (or read it with sceneRect of view_items.h, which waits itself).
+    bool waitForLayout();
 
 private:
     std::shared_ptr<state::ManualScheduler> clock_;

@@ -9,29 +9,21 @@ Q_IMPORT_QML_PLUGIN(TalvirUiPlugin)
 
 namespace {
 
-void collect(QQuickItem* item, const QString& name, bool visibleOnly, bool all,
-             QList<QQuickItem*>& found) {
-    if (item->objectName() == name && (!visibleOnly || shownOnScreen(item))) {
+// Items whether shown or not (findShown of view_items.h finds the shown ones).
+void collect(QQuickItem* item, const QString& name, bool all, QList<QQuickItem*>& found) {
+    if (item->objectName() == name) {
         found.append(item);
         if (!all)
             return;
     }
     for (QQuickItem* child : item->childItems()) {
-        collect(child, name, visibleOnly, all, found);
+        collect(child, name, all, found);
         if (!all && !found.isEmpty())
             return;
     }
 }
 
 }  // namespace
-
-bool shownOnScreen(const QQuickItem* item) {
-    for (const QQuickItem* it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() <= 0)
-            return false;
-    }
-    return true;
-}
 
 KitView::KitView() {
     // The style can be chosen only before the first view of the process is loaded.
@@ -83,23 +75,20 @@ void KitView::resize(QSize size) {
 
 QQuickItem* KitView::find(const QString& objectName, QQuickItem* under) const {
     QList<QQuickItem*> found;
-    collect(under ? under : root_, objectName, false, false, found);
+    collect(under ? under : root_, objectName, false, found);
     return found.value(0);
 }
 
 QQuickItem* KitView::findVisible(const QString& objectName, QQuickItem* under) const {
-    QList<QQuickItem*> found;
-    collect(under ? under : root_, objectName, true, false, found);
-    return found.value(0);
+    return testing_support::findShown(under ? under : root_, objectName);
 }
 
 QList<QQuickItem*> KitView::findAll(const QString& objectName, QQuickItem* under) const {
     QList<QQuickItem*> found;
-    collect(under ? under : root_, objectName, false, true, found);
+    collect(under ? under : root_, objectName, true, found);
     return found;
 }
 
 void KitView::click(QQuickItem* item) {
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(window_.get(), Qt::LeftButton, {}, centre.toPoint());
+    testing_support::clickCentre(item);
 }

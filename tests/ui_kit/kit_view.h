@@ -8,6 +8,10 @@
 #include <QString>
 #include <memory>
 
+#include "support/view_items.h"
+
+using testing_support::shownOnScreen;
+
 // A real window of the kit's QML: one QML engine (with the kit imported through its static
 // plugin) and one item built from inline QML that fills the window.
 class KitView {
@@ -30,7 +34,7 @@ public:
     QQuickItem* findVisible(const QString& objectName, QQuickItem* under = nullptr) const;
     QList<QQuickItem*> findAll(const QString& objectName, QQuickItem* under = nullptr) const;
 
-    // Clicks the centre of an item.
+    // Clicks the centre of an item, once the window has laid it out.
     void click(QQuickItem* item);
 
 private:
@@ -40,6 +44,3 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     QQuickItem* root_ = nullptr;
 };
-
-// True when the item and all its ancestors are visible and not fully transparent.
-bool shownOnScreen(const QQuickItem* item);

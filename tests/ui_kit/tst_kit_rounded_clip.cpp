@@ -10,9 +10,9 @@
 namespace {
 
 // The window as drawn, read at points given from the top left of `box`.
-std::function<QColor(double, double)> pixelsOf(KitView& view, const QQuickItem* box) {
+std::function<QColor(double, double)> pixelsOf(KitView& view, QQuickItem* box) {
+    const QPointF topLeft = testing_support::sceneRect(box).topLeft();
     const QImage image = view.window().grabWindow();
-    const QPointF topLeft = box->mapToScene(QPointF(0, 0));
     return [image, topLeft](double dx, double dy) {
         return image.pixelColor((topLeft + QPointF(dx, dy)).toPoint());
     };

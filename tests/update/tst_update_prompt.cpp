@@ -178,7 +178,7 @@ void TestUpdatePrompt::keepsItsTextsAndOrdersLaterFirst() {
     QQuickItem* later = page.find("update-dialog-later");
     QQuickItem* now = page.find("update-dialog-confirm");
     QVERIFY(later && now);
-    QVERIFY(later->mapToScene({0, 0}).x() + later->width() <= now->mapToScene({0, 0}).x());
+    QVERIFY(testing_support::sceneRect(later).right() <= testing_support::sceneRect(now).left());
     QVERIFY(QString(later->metaObject()->className()).startsWith("TalvirTextButton"));
     QVERIFY(QString(now->metaObject()->className()).startsWith("TalvirFilledButton"));
 

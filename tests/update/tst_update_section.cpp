@@ -213,11 +213,13 @@ void TestUpdateSection::theSectionIsAColumnInItsOrder() {
     QQuickItem* disk = page.find("host-disk-free");
     QQuickItem* block = page.find("update-check-block");
     QVERIFY(version && disk && block);
-    const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}); };
-    QCOMPARE(top(disk).y(), top(version).y() + version->height());
-    QCOMPARE(top(block).y(), top(disk).y() + disk->height() + 4);
-    QCOMPARE(top(version).x(), top(disk).x());
-    QCOMPARE(top(block).x(), top(version).x());
+    const QRectF versionRect = testing_support::sceneRect(version);
+    const QRectF diskRect = testing_support::sceneRect(disk);
+    const QRectF blockRect = testing_support::sceneRect(block);
+    QCOMPARE(diskRect.top(), versionRect.bottom());
+    QCOMPARE(blockRect.top(), diskRect.bottom() + 4);
+    QCOMPARE(versionRect.left(), diskRect.left());
+    QCOMPARE(blockRect.left(), versionRect.left());
 }
 
 QTEST_MAIN(TestUpdateSection)

@@ -71,19 +71,18 @@ void TestUpdateWithSim::promptUpdateProgressAndTheNewVersion() {
                                          std::make_shared<state::QtScheduler>());
     QVERIFY(page.show("UpdateDemoPage.qml", {720, 480}));
     QQuickWindow& window = page.view();
-    using update_testing::findShown;
 
     // The prompt opens by itself once the status and the check have been read.
-    QTRY_VERIFY_WITH_TIMEOUT(findShown(window, "update-dialog-confirm"), 10000);
-    QCOMPARE(findShown(window, "update-dialog-title")->property("text").toString(), title);
-    QCOMPARE(findShown(window, "update-version")->property("text").toString(),
+    QTRY_VERIFY_WITH_TIMEOUT(page.visibleItem("update-dialog-confirm"), 10000);
+    QCOMPARE(page.visibleItem("update-dialog-title")->property("text").toString(), title);
+    QCOMPARE(page.visibleItem("update-version")->property("text").toString(),
              language == u"vi" ? QString::fromUtf8("Phiên bản 1.4.2 (317)")
                                : QStringLiteral("Version 1.4.2 (317)"));
     save(window, "update-prompt-" + language);
 
-    QVERIFY(update_testing::clickShown(window, "update-dialog-confirm"));
-    QTRY_VERIFY(findShown(window, "update-progress"));
-    auto* state = findShown(window, "update-section")->findChild<proctyl::UpdateSectionState*>();
+    QVERIFY(page.click("update-dialog-confirm"));
+    QTRY_VERIFY(page.visibleItem("update-progress"));
+    auto* state = page.visibleItem("update-section")->findChild<proctyl::UpdateSectionState*>();
     QVERIFY(state);
     update_testing::ProgressLine line(state);
     QCOMPARE(line.shown, QStringList{updating});
@@ -93,10 +92,10 @@ void TestUpdateWithSim::promptUpdateProgressAndTheNewVersion() {
     save(window, "update-progress-" + language);
 
     QTRY_COMPARE_WITH_TIMEOUT(state->blockText(), installed, 15000);
-    QVERIFY(findShown(window, "update-reopen"));
+    QVERIFY(page.visibleItem("update-reopen"));
     save(window, "update-installed-" + language);
     // The status is read again and reports the new version.
-    QTRY_COMPARE_WITH_TIMEOUT(findShown(window, "update-version")->property("text").toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(page.visibleItem("update-version")->property("text").toString(),
                               newVersion, 10000);
 
     QFile calls(root_->filePath("calls.jsonl"));

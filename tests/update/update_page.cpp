@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
@@ -13,41 +12,6 @@
 #include "support/language_overrides.h"
 
 namespace update_testing {
-
-namespace {
-
-bool shownOnScreen(const QQuickItem* item) {
-    for (const QQuickItem* it = item; it; it = it->parentItem()) {
-        if (!it->isVisible() || it->opacity() <= 0)
-            return false;
-    }
-    return true;
-}
-
-QQuickItem* findBelow(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name && shownOnScreen(item))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findBelow(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-QQuickItem* findShown(QQuickWindow& window, const QString& objectName) {
-    return findBelow(window.contentItem(), objectName);
-}
-
-bool clickShown(QQuickWindow& window, const QString& objectName) {
-    QQuickItem* item = findShown(window, objectName);
-    if (!item)
-        return false;
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-    return true;
-}
 
 ProgressLine::ProgressLine(proctyl::UpdateSectionState* state) {
     record(state);
@@ -123,7 +87,7 @@ proctyl::UpdateSectionState* UpdatePage::state() {
 }
 
 QQuickItem* UpdatePage::find(const QString& objectName) {
-    return findShown(fixture_->view(), objectName);
+    return fixture_->visibleItem(objectName);
 }
 
 QString UpdatePage::text(const QString& objectName) {
@@ -132,7 +96,7 @@ QString UpdatePage::text(const QString& objectName) {
 }
 
 bool UpdatePage::click(const QString& objectName) {
-    if (!clickShown(fixture_->view(), objectName))
+    if (!fixture_->click(objectName))
         return false;
     settle();
     return true;

@@ -18,11 +18,6 @@ class UpdateSectionState;
 
 namespace update_testing {
 
-// A visible item with this objectName anywhere in `window`, open popups included.
-QQuickItem* findShown(QQuickWindow& window, const QString& objectName);
-// Clicks the centre of such an item.
-bool clickShown(QQuickWindow& window, const QString& objectName);
-
 // The progress texts that the section's state object shows, in order, each once.
 class ProgressLine {
 public:

@@ -1,0 +1,78 @@
+#include "view_items.h"
+
+#include <QtQuickTest/quicktest.h>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace testing_support {
+
+namespace {
+
+void collect(QQuickItem* item, const QString& name, bool all, QList<QQuickItem*>& found) {
+    if (item->objectName() == name && shownOnScreen(item)) {
+        found.append(item);
+        if (!all)
+            return;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collect(child, name, all, found);
+        if (!all && !found.isEmpty())
+            return;
+    }
+}
+
+}  // namespace
+
+bool shownOnScreen(const QQuickItem* item) {
+    for (const QQuickItem* it = item; it; it = it->parentItem()) {
+        if (!it->isVisible() || it->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+QQuickItem* findShown(QQuickItem* under, const QString& objectName) {
+    QList<QQuickItem*> found;
+    if (under)
+        collect(under, objectName, false, found);
+    return found.value(0);
+}
+
+QList<QQuickItem*> findAllShown(QQuickItem* under, const QString& objectName) {
+    QList<QQuickItem*> found;
+    if (under)
+        collect(under, objectName, true, found);
+    return found;
+}
+
+bool waitForPolish(QQuickWindow* window) {
+    if (!window)
+        return false;
+    if (!QQuickTest::qWaitForPolish(window)) {
+        qWarning() << "the window did not polish its items in time";
+        return false;
+    }
+    return true;
+}
+
+QRectF sceneRect(QQuickItem* item) {
+    waitForPolish(item->window());
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+void clickCentre(QQuickItem* item) {
+    const QPointF centre = sceneRect(item).center();
+    QTest::mouseClick(item->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+QImage grabItem(QQuickItem* item) {
+    const QRectF area = sceneRect(item);
+    const QImage window = item->window()->grabWindow();
+    const qreal ratio = window.devicePixelRatio();
+    const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio),
+                       qRound(area.width() * ratio), qRound(area.height() * ratio));
+    return window.copy(pixels);
+}
+
+}  // namespace testing_support
