@@ -22,7 +22,7 @@ talvir::ui::TalvirTone kitTone(SummaryTone tone) {
 
 }  // namespace
 
-MachineCheckRowState::MachineCheckRowState(QObject* parent) : QObject(parent) {}
+MachineCheckRowState::MachineCheckRowState(QObject* parent) : QObject(parent), checks_(this) {}
 
 void MachineCheckRowState::componentComplete() {
     container_ = state::containerOf(this);
@@ -42,9 +42,7 @@ void MachineCheckRowState::update() {
     const CheckSummary summary = summarizeChecks(checks, *container_->read(hostL10nProvider));
     summary_ = summary.text;
     tone_ = static_cast<int>(kitTone(summary.tone));
-    checks_.clear();
-    for (const HostCheck& check : checks.value().value_or(QList<HostCheck>()))
-        checks_.append(QVariant::fromValue(check));
+    checks_.replaceRows(checks.value().value_or(QList<HostCheck>()));
     emit changed();
 }
 

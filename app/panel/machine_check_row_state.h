@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
+#include "machine_check_list.h"
 #include "state/element.h"
 
 namespace state {
@@ -23,8 +23,8 @@ class MachineCheckRowState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     // The summary's tone, a TalvirTone value.
     Q_PROPERTY(int tone READ tone NOTIFY changed)
-    // The checks of the last successful run, in the tool's order (hostCheck values).
-    Q_PROPERTY(QVariantList checks READ checks NOTIFY changed)
+    // The checks of the last successful run, in the tool's order.
+    Q_PROPERTY(proctyl::MachineCheckList* checks READ checks CONSTANT)
 
 public:
     explicit MachineCheckRowState(QObject* parent = nullptr);
@@ -32,7 +32,7 @@ public:
     bool expanded() const { return expanded_; }
     QString summary() const { return summary_; }
     int tone() const { return tone_; }
-    QVariantList checks() const { return checks_; }
+    MachineCheckList* checks() { return &checks_; }
 
     Q_INVOKABLE void toggle();
 
@@ -52,7 +52,7 @@ private:
     bool expanded_ = false;
     QString summary_;
     int tone_ = 0;
-    QVariantList checks_;
+    MachineCheckList checks_;
 };
 
 }  // namespace proctyl

@@ -1,9 +1,9 @@
 #include "panel_decisions.h"
 
-#include "footer_links.h"
-#include "theme/tone.h"
+#include "app/l10n/host_l10n.h"
 #include "panel_layout.h"
 #include "status_card_view.h"
+#include "theme/tone.h"
 
 namespace proctyl {
 
@@ -59,17 +59,6 @@ QString PanelDecisions::toneWords(int tone, const QString& language) const {
         case TalvirTone::Neutral: return l10n->text("toneNeutral");
         default: return {};
     }
-}
-
-QVariantList PanelDecisions::footerLinks(const HostStatus& status, const QString& language) const {
-    QVariantList links;
-    for (const FooterLink& link : footerLinksFor(status, *lookupHostL10n(language), nativePathStyle())) {
-        links.append(QVariantMap{{QStringLiteral("name"), link.name},
-                                 {QStringLiteral("label"), link.label},
-                                 {QStringLiteral("url"), link.url},
-                                 {QStringLiteral("language"), link.language}});
-    }
-    return links;
 }
 
 }  // namespace proctyl

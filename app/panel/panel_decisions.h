@@ -26,8 +26,6 @@ public:
     Q_INVOKABLE QVariantMap checkIcon(const QString& level) const;
     // What a tone's colour says, in words of `language`, for screen readers ("" for none).
     Q_INVOKABLE QString toneWords(int tone, const QString& language) const;
-    // The footer's links, each {name, label, url, language}, for the given interface language.
-    Q_INVOKABLE QVariantList footerLinks(const proctyl::HostStatus& status, const QString& language) const;
 };
 
 }  // namespace proctyl

@@ -8,9 +8,13 @@ RowLayout {
     id: row
     objectName: "check-row"
 
-    property var check
+    property string level
+    property string title
+    // undefined when the tool gave none
+    property var detail
+    property var fix
 
-    readonly property var look: Decisions.checkIcon(check.level)
+    readonly property var look: Decisions.checkIcon(level)
     readonly property color lookColor: look.colorRole === "warning" ? "#B45309"
                                                                      : TalvirTheme.color[look.colorRole]
 
@@ -29,22 +33,22 @@ RowLayout {
         TalvirText {
             objectName: "check-title"
             Layout.fillWidth: true
-            text: row.check.title
+            text: row.title
             wrapMode: Text.Wrap
         }
         TalvirText {
             objectName: "check-detail"
             Layout.fillWidth: true
-            visible: row.check.detail !== undefined
-            text: row.check.detail !== undefined ? row.check.detail : ""
+            visible: row.detail !== undefined
+            text: row.detail !== undefined ? row.detail : ""
             textStyle: TalvirTheme.type.bodySmall
             wrapMode: Text.Wrap
         }
         TextEdit {
             objectName: "check-fix"
             Layout.fillWidth: true
-            visible: row.check.fix !== undefined
-            text: row.check.fix !== undefined ? row.check.fix : ""
+            visible: row.fix !== undefined
+            text: row.fix !== undefined ? row.fix : ""
             readOnly: true
             selectByMouse: true
             selectByKeyboard: true

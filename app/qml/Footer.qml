@@ -11,10 +11,15 @@ Item {
 
     property var status
 
-    readonly property var links: Decisions.footerLinks(status, Language.code)
     readonly property bool wide: width >= note.implicitWidth + 16 + linkRow.implicitWidth
 
     implicitHeight: grid.implicitHeight
+
+    FooterLinkList {
+        id: links
+        status: footer.status
+        language: Language.code
+    }
 
     GridLayout {
         id: grid
@@ -41,13 +46,15 @@ Item {
             spacing: 0
 
             Repeater {
-                model: footer.links
+                model: links
                 TalvirTextButton {
-                    required property var modelData
-                    objectName: modelData.name
-                    text: modelData.label
-                    onClicked: modelData.language !== "" ? Language.set(modelData.language)
-                                                         : Links.open(footer, modelData.url)
+                    required property string key
+                    required property string label
+                    required property url address
+                    required property string switchTo
+                    objectName: key
+                    text: label
+                    onClicked: switchTo !== "" ? Language.set(switchTo) : Links.open(footer, address)
                 }
             }
         }

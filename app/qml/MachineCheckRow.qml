@@ -54,11 +54,14 @@ ColumnLayout {
         spacing: 12
 
         Repeater {
-            model: rowState.expanded ? rowState.checks : []
+            model: rowState.expanded ? rowState.checks : null
+            // A row of the model: new results change its texts in place.
             CheckRow {
-                required property var modelData
+                required level
+                required title
+                required detail
+                required fix
                 Layout.fillWidth: true
-                check: modelData
             }
         }
     }

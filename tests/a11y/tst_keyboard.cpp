@@ -1,10 +1,12 @@
 #include "tst_keyboard.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/machine_holders.h"
 #include "support/language_overrides.h"
 
 using namespace std::chrono_literals;
@@ -205,6 +207,71 @@ void TestKeyboard::statusChangesAndToastsAreAnnouncedOnce() {
     QTRY_VERIFY(page_->visibleItem("talvir-toast"));
     QQuickItem* toast = page_->visibleItem("talvir-toast");
     QCOMPARE(QAccessible::queryAccessibleInterface(toast)->role(), QAccessible::AlertMessage);
+}
+
+// The link is the same control after the switch, named in the other language; Tab goes on from it.
+void TestKeyboard::languageLinkKeepsTheFocus_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("English to Vietnamese") << "en" << QString::fromUtf8("Tiếng Việt") << "English";
+    QTest::newRow("Vietnamese to English") << "vi"
+                                           << "English" << QString::fromUtf8("Tiếng Việt");
+}
+
+void TestKeyboard::languageLinkKeepsTheFocus() {
+    QFETCH(QString, language);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    show(running, language);
+    focusOn("host-language");
+    QPointer<QQuickItem> link = page_->view().activeFocusItem();
+    QCOMPARE(link->property("text").toString(), before);
+    press(Qt::Key_Space);
+    QVERIFY2(link, "the language link was made anew");
+    QCOMPARE(link->property("text").toString(), after);
+    QCOMPARE(page_->view().activeFocusItem(), link.data());
+    press(Qt::Key_Tab);
+    QCOMPARE(activeFocusName(), QStringLiteral("footer-maker"));
+}
+
+// A refresh that adds a link leaves the focused one alone.
+void TestKeyboard::statusRefreshKeepsTheFocusInTheFooter() {
+    show(
+        R"({"installed": true, "running": true, "responding": true, "rootExists": true, "port": 8080})");
+    focusOn("footer-support");
+    QPointer<QQuickItem> link = page_->view().activeFocusItem();
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    page_->clock().advance(5s);
+    QVERIFY(page_->visibleItem("footer-logs"));
+    QVERIFY2(link, "the support link was made anew");
+    QCOMPARE(page_->view().activeFocusItem(), link.data());
+    press(Qt::Key_Tab);
+    QCOMPARE(activeFocusName(), QStringLiteral("footer-logs"));
+}
+
+// New results change the rows' texts in place: the fix text being selected stays the same control
+// and keeps the focus.
+void TestKeyboard::newCheckResultsKeepTheFocusInACheckRow() {
+    cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": [
+        {"level": "warn", "title": "Sleep", "fix": "Turn sleep off."},
+        {"level": "ok", "title": "Port 8080 is free"}]})");
+    show(running);
+    focusOn("machine-checks-row");
+    press(Qt::Key_Space);
+    QTRY_COMPARE(testing_support::findAllShown(page_->view().contentItem(), "check-row").size(), 2);
+    QPointer<QQuickItem> fix = page_->visibleItem("check-fix");
+    QVERIFY(page_->click("check-fix"));
+    QCOMPARE(page_->view().activeFocusItem(), fix.data());
+
+    cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": [
+        {"level": "warn", "title": "Sleep", "detail": "After 30 minutes.", "fix": "Turn sleep off now."}]})");
+    page_->container().invalidate(proctyl::hostDoctorProvider);
+    QTRY_COMPARE(testing_support::findAllShown(page_->view().contentItem(), "check-row").size(), 1);
+    QVERIFY2(fix, "the check row was made anew");
+    QCOMPARE(fix->property("text").toString(), QStringLiteral("Turn sleep off now."));
+    QCOMPARE(page_->textOf("check-detail"), QStringLiteral("After 30 minutes."));
+    QCOMPARE(page_->view().activeFocusItem(), fix.data());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -20,6 +20,10 @@ private slots:
     void escapeClosesTheMenu();
     void projectionPageByKeyboard();
     void statusChangesAndToastsAreAnnouncedOnce();
+    void languageLinkKeepsTheFocus_data();
+    void languageLinkKeepsTheFocus();
+    void statusRefreshKeepsTheFocusInTheFooter();
+    void newCheckResultsKeepTheFocusInACheckRow();
 
 private:
     void show(const QString& statusJson, const QString& language = QStringLiteral("en"));

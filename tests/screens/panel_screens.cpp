@@ -59,14 +59,16 @@ const std::map<QString, Scene> scenes = {
     {"focus-status", [](auto& page) { return tabTo(page, "status-restart"); }},
     {"focus-menu",
      [](auto& page) {
-         if (!tabTo(page, "status-more")) return false;
+         if (!tabTo(page, "status-more"))
+             return false;
          key(page, Qt::Key_Space);
          key(page, Qt::Key_Down);
          return waitFor(page, "status-stop");
      }},
     {"focus-dialog",
      [](auto& page) {
-         if (!tabTo(page, "status-more")) return false;
+         if (!tabTo(page, "status-more"))
+             return false;
          key(page, Qt::Key_Space);
          key(page, Qt::Key_Down);
          key(page, Qt::Key_Return);
@@ -74,10 +76,22 @@ const std::map<QString, Scene> scenes = {
      }},
     {"focus-projection",
      [](auto& page) {
-         if (!tabTo(page, "address-project")) return false;
+         if (!tabTo(page, "address-project"))
+             return false;
          key(page, Qt::Key_Space);
-         if (!waitFor(page, "projection-qr")) return false;
+         if (!waitFor(page, "projection-qr"))
+             return false;
          return tabTo(page, "projection-chip");
+     }},
+    {"focus-language", [](auto& page) { return tabTo(page, "host-language"); }},
+    // After Space on the language link: the focus stays on it, now named in the other language.
+    {"focus-language-switched",
+     [](auto& page) {
+         if (!tabTo(page, "host-language"))
+             return false;
+         key(page, Qt::Key_Space);
+         QQuickItem* focused = page.view().activeFocusItem();
+         return focused && focused->objectName() == "host-language";
      }},
     {"menu", [](auto& page) { return page.click("status-more") && waitFor(page, "status-stop"); }},
     {"stop-dialog",
@@ -85,7 +99,8 @@ const std::map<QString, Scene> scenes = {
          return page.click("status-more") && waitFor(page, "status-stop") && page.click("status-stop") &&
                 waitFor(page, "stop-dialog-confirm");
      }},
-    {"checks", [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
+    {"checks",
+     [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
     {"large-text", [](auto& page) { return waitFor(page, "status-title"); }},
 };
 

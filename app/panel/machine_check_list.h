@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include "app/host_controller/host_check.h"
+#include "row_list_model.h"
+
+namespace proctyl {
+
+// The checks of the last successful run, in the tool's order, for the unfolded machine-check row.
+// New results update the rows in place, so a check row keeps its controls (and the focus or the
+// selection in its fix text) across every run.
+class MachineCheckList : public RowListModel<HostCheck> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("given by the machine-check row's state")
+
+public:
+    // `detail` and `fix` are undefined in the view when the tool gave none.
+    enum Role { LevelRole = Qt::UserRole + 1, TitleRole, DetailRole, FixRole };
+
+    using RowListModel::replaceRows;
+    using RowListModel::RowListModel;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+};
+
+}  // namespace proctyl

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestListModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkRowsChangeInPlace_data();
+    void checkRowsChangeInPlace();
+    void footerLinksChangeInPlace_data();
+    void footerLinksChangeInPlace();
+};
