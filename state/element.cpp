@@ -48,6 +48,7 @@ void ElementBase::rebuild(bool resetRetries) {
         return;
     }
     auto self = shared_from_this();
+    bool retry = !resetRetries;
     do {
         rebuildAgain_ = false;
         if (resetRetries) retries_ = 0;
@@ -64,7 +65,8 @@ void ElementBase::rebuild(bool resetRetries) {
             previous->dispose();
         }
         building_ = true;
-        runBuild(scope);
+        runBuild(scope, retry);
+        retry = false;
         building_ = false;
         previousWatches.clear();
     } while (rebuildAgain_ && !disposed_);

@@ -66,8 +66,9 @@ public:
     bool hasListeners() const { return !listeners_.empty(); }
 
 protected:
-    // Runs the provider's build within `scope` and takes its outcome.
-    virtual void runBuild(const std::shared_ptr<BuildScope>& scope) = 0;
+    // Runs the provider's build within `scope` and takes its outcome. A retry is the retry
+    // policy's rebuild after a failed build, not a new read asked for from outside.
+    virtual void runBuild(const std::shared_ptr<BuildScope>& scope, bool retry) = 0;
     virtual void detachNotifier() = 0;
     void notifyListeners();
     // Rebuild started by the container's retry policy, not by a caller.

@@ -38,7 +38,7 @@ public:
     }
 
 protected:
-    void runBuild(const std::shared_ptr<BuildScope>& scope) override {
+    void runBuild(const std::shared_ptr<BuildScope>& scope, bool) override {
         notifier_->attachBuild(Ref(scope));
         try {
             state_ = notifier_->build(Ref(scope));
@@ -81,9 +81,13 @@ public:
     }
 
 protected:
-    void runBuild(const std::shared_ptr<BuildScope>& scope) override {
-        state_ = state_.asLoading();
-        notifyListeners();
+    void runBuild(const std::shared_ptr<BuildScope>& scope, bool retry) override {
+        // Loading is the first read or a read asked for anew; an automatic retry goes on showing
+        // the failure until a read succeeds.
+        if (!retry) {
+            state_ = state_.asLoading();
+            notifyListeners();
+        }
         notifier_->attachBuild(Ref(scope));
         QCoro::Task<T> task = notifier_->build(Ref(scope));
         awaitOutcome(std::static_pointer_cast<AsyncNotifierElement>(shared_from_this()), scope,

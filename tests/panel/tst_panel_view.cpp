@@ -21,6 +21,7 @@ const QString controlFailed = QStringLiteral(
     "That did not work. If you just pressed Cancel at the password prompt, try again; if it keeps failing, "
     "open the log folder and send it to support.");
 
+// Toasts while they still fade in count too.
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
     if (item->objectName() == name && item->isVisible()) found << item;
     for (QQuickItem* child : item->childItems()) collect(child, name, found);
@@ -222,6 +223,29 @@ void TestPanelView::unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading() {
     cli_->runsOf("doctor").back()->reply.complete(ScriptedHostCli::result(0, R"({"checks": []})"));
     QCOMPARE(page_->textOf("machine-checks-summary"), QString::fromUtf8("Đủ điều kiện"));
     QVERIFY(!page_->visibleItem("check-row"));
+}
+
+// After a failed run the summary says so through every automatic retry, however long a retry
+// takes, until a run succeeds; only a run asked for anew shows "Checking…" again.
+void TestPanelView::checksSummaryHoldsTheFailureThroughRetries() {
+    cli_->alwaysFor.erase("doctor");
+    cli_->scriptedFor["doctor"] = {ScriptedHostCli::result(1, "doctor: cannot read the firewall")};
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    showWith(running);
+    QCOMPARE(page_->textOf("machine-checks-summary"), QStringLiteral("Could not check"));
+    for (int retry = 1; retry <= 3; ++retry) {
+        page_->clock().advance(7s);  // the retry starts, and its run takes long
+        QCOMPARE(cli_->runsOf("doctor").size(), std::size_t(retry + 1));
+        QCOMPARE(page_->textOf("machine-checks-summary"), QStringLiteral("Could not check"));
+        cli_->runsOf("doctor").back()->reply.complete(ScriptedHostCli::result(1, "still not"));
+        QCOMPARE(page_->textOf("machine-checks-summary"), QStringLiteral("Could not check"));
+    }
+    page_->clock().advance(7s);
+    cli_->runsOf("doctor").back()->reply.complete(ScriptedHostCli::result(0, checks));
+    QCOMPARE(page_->textOf("machine-checks-summary"), QStringLiteral("1 warning"));
+
+    page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(page_->textOf("machine-checks-summary"), QString::fromUtf8("Đang kiểm tra…"));
 }
 
 void TestPanelView::actionsFollowTheLanguage() {

@@ -23,6 +23,7 @@ private slots:
     void commandEndingAfterThePanelLeftShowsNothing();
     void checksSummaryAndUnfoldedList();
     void unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading();
+    void checksSummaryHoldsTheFailureThroughRetries();
     void actionsFollowTheLanguage();
 
 private:

@@ -163,6 +163,32 @@ private slots:
         QCOMPARE(failing_.at.back() - failing_.at[3], 200LL);
     }
 
+    // Loading is the first read or one asked for anew; while a retry runs, the failure stays on
+    // show (a screen would otherwise flip back to its loading text on every retry).
+    void aRetryGoesOnShowingTheFailure() {
+        std::vector<bool> loadingSeen;
+        auto watch = container_->listen(scriptedProvider, [&] {
+            loadingSeen.push_back(container_->read(scriptedProvider).isLoading());
+        });
+        QVERIFY(container_->read(scriptedProvider).isLoading());
+        builds_.pending.at(0).fail(std::make_exception_ptr(std::runtime_error("tool failed")));
+        clock_->advance(200ms);
+        QCOMPARE(builds_.builds, 2);
+        QVERIFY(!container_->read(scriptedProvider).isLoading());
+        QVERIFY(container_->read(scriptedProvider).hasError());
+        builds_.pending.at(1).fail(std::make_exception_ptr(std::runtime_error("tool failed")));
+        clock_->advance(400ms);
+        QCOMPARE(builds_.builds, 3);
+        QVERIFY(!container_->read(scriptedProvider).isLoading());
+        builds_.pending.at(2).complete(7);
+        QCOMPARE(*container_->read(scriptedProvider).value(), 7);
+        QVERIFY(!container_->read(scriptedProvider).hasError());
+        QCOMPARE(loadingSeen, (std::vector<bool>{false, false, false}));
+
+        container_->invalidate(scriptedProvider);
+        QVERIFY(container_->read(scriptedProvider).isLoading());
+    }
+
     void aFaultOfTheDataIsNotRetried() {
         failing_.dataFault = true;
         auto watch = container_->listen(failingProvider, [] {});
