@@ -9,6 +9,7 @@ namespace state {
 void BuildScope::dispose() {
     if (disposed) return;
     disposed = true;
+    discarded.request_stop();
     auto callbacks = std::move(disposers);
     for (auto it = callbacks.rbegin(); it != callbacks.rend(); ++it) (*it)();
     subscriptions.clear();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 namespace state {
@@ -19,8 +20,10 @@ struct BuildScope {
     bool disposed = false;
     std::vector<std::function<void()>> disposers;
     std::vector<std::shared_ptr<void>> subscriptions;  // to holders this build watches
+    // Stopped when the build is discarded, so work whose outcome can no longer be used ends too.
+    std::stop_source discarded;
 
-    // Marks the build superseded and runs what it registered, newest first.
+    // Marks the build superseded, stops its work and runs what it registered, newest first.
     void dispose();
 };
 

@@ -4,6 +4,7 @@
 #include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/platform/url_opener.h"
+#include "reading_run.h"
 
 namespace proctyl {
 
@@ -12,9 +13,8 @@ state::AsyncProvider<QList<HostCheck>> hostDoctorProvider(
     [](state::Ref ref) -> QCoro::Task<QList<HostCheck>> {
         const auto cli = ref.read(hostCliProvider);
         const QStringList arguments{QStringLiteral("doctor"), QStringLiteral("--json")};
-        // The exit code says nothing here: a failing check is reported inside the JSON. Only a
-        // reading: stopped if the panel ends first.
-        const CliResult result = co_await cli->run(arguments, ref.endingToken());
+        // The exit code says nothing here: a failing check is reported inside the JSON.
+        const CliResult result = co_await runReading(ref, *cli, arguments, readingLimit);
         co_return hostChecksFromJson(parseJsonObject(result.stdoutText, "the machine checks"));
     },
     state::ProviderBase::Lifetime::AutoDispose);
@@ -27,8 +27,7 @@ state::AsyncProvider<HostUpdateInfo> hostUpdateProvider(
         if (!cli->available()) co_return HostUpdateInfo::toolMissing();
         const QStringList arguments{QStringLiteral("update"), QStringLiteral("--check"),
                                     QStringLiteral("--json")};
-        // Only a question: stopped if the panel ends first.
-        const CliResult result = co_await cli->run(arguments, ref.endingToken());
+        const CliResult result = co_await runReading(ref, *cli, arguments, readingLimit);
         const auto value = parseJsonValue(result.stdoutText);
         if (!value) co_return HostUpdateInfo::checkFailed(ref.read(hostL10nProvider)->updateCheckFailed());
         if (!value->isObject()) throw JsonTypeError("the update check is not a JSON object");

@@ -12,6 +12,10 @@
 
 namespace proctyl {
 
+// A run of the machine checks or of the update check still going after this long is stopped and
+// fails, so a hung tool ends in "Could not check" instead of a check that never ends.
+inline constexpr state::Duration readingLimit{60000};
+
 // The machine checks; discarded as soon as no view watches them.
 extern state::AsyncProvider<QList<HostCheck>> hostDoctorProvider;
 

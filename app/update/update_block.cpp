@@ -27,6 +27,9 @@ UpdateBlockView updateBlockView(const HostL10n& l10n, const UpdateSectionFields&
     view.block = UpdateBlock::CheckResult;
     if (check.isLoading())
         view.text = l10n.text("updateChecking");
+    else if (check.hasError())
+        // The last check failed (a hung or unreadable tool): an older "latest" is no answer.
+        view.text = l10n.text("updateCheckFailedWith").arg(l10n.updateCheckFailed());
     else if (info && info->error)
         view.text = l10n.text("updateCheckFailedWith").arg(*info->error);
     else

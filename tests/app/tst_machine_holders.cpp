@@ -219,3 +219,68 @@ void TestMachineHolders::readsStillRunningStopWhenTheContainerEnds() {
     stop.front()->reply.complete(ScriptedHostCli::result(0));
     QCOMPARE(cli_->runs.size(), std::size_t(4));
 }
+
+// Asked for anew, or no longer watched: the run still going is stopped, since nothing can show
+// its result. Only the run of the current build goes on.
+void TestMachineHolders::readingsStopWhenTheirResultCanNoLongerShow_data() {
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<bool>("unwatch");
+    QTest::newRow("machine checks asked for anew") << "doctor" << false;
+    QTest::newRow("machine checks no longer watched") << "doctor" << true;
+    QTest::newRow("update check asked for anew") << "update" << false;
+}
+
+void TestMachineHolders::readingsStopWhenTheirResultCanNoLongerShow() {
+    QFETCH(QString, reading);
+    QFETCH(bool, unwatch);
+    const state::ProviderBase& holder =
+        reading == u"doctor" ? static_cast<const state::ProviderBase&>(proctyl::hostDoctorProvider)
+                             : proctyl::hostUpdateProvider;
+    auto watch = reading == u"doctor" ? container_->listen(proctyl::hostDoctorProvider, [] {})
+                                      : container_->listen(proctyl::hostUpdateProvider, [] {});
+    QCOMPARE(cli_->runsOf(reading).size(), std::size_t(1));
+    if (unwatch) {
+        watch.reset();
+        QCOMPARE(cli_->runsOf(reading).size(), std::size_t(1));
+    } else {
+        container_->invalidate(holder);
+        container_->invalidate(holder);
+        QCOMPARE(cli_->runsOf(reading).size(), std::size_t(3));
+        QVERIFY(!cli_->runsOf(reading).back()->stopped);
+    }
+    QVERIFY(cli_->runsOf(reading).front()->stopped);
+    if (!unwatch)
+        QVERIFY(cli_->runsOf(reading).at(1)->stopped);
+}
+
+// A run still going after 60 s is stopped and fails like any failed read: the holder reports the
+// error (no longer loading) and retries it.
+void TestMachineHolders::readingsStopAtTheirLimit_data() {
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("machine checks") << "doctor";
+    QTest::newRow("update check") << "update";
+}
+
+void TestMachineHolders::readingsStopAtTheirLimit() {
+    QFETCH(QString, reading);
+    const bool doctor = reading == u"doctor";
+    auto watch = doctor ? container_->listen(proctyl::hostDoctorProvider, [] {})
+                        : container_->listen(proctyl::hostUpdateProvider, [] {});
+    const auto state = [&] {
+        return doctor ? std::make_pair(container_->read(proctyl::hostDoctorProvider).isLoading(),
+                                       container_->read(proctyl::hostDoctorProvider).error())
+                      : std::make_pair(container_->read(proctyl::hostUpdateProvider).isLoading(),
+                                       container_->read(proctyl::hostUpdateProvider).error());
+    };
+    clock_->advance(proctyl::readingLimit - 1ms);
+    QVERIFY(!cli_->runsOf(reading).front()->stopped);
+    QVERIFY(state().first);
+    clock_->advance(1ms);
+    QVERIFY(cli_->runsOf(reading).front()->stopped);
+    const auto [loading, error] = state();
+    QVERIFY(!loading);
+    QVERIFY_THROWS_EXCEPTION(proctyl::CliTimeoutException, std::rethrow_exception(error));
+    clock_->advance(200ms);
+    QCOMPARE(cli_->runsOf(reading).size(), std::size_t(2));
+    QVERIFY(!state().first);
+}

@@ -29,6 +29,10 @@ private slots:
     void updateRunsAgainEverySixHours();
     void askedVersionIsRemembered();
     void readsStillRunningStopWhenTheContainerEnds();
+    void readingsStopWhenTheirResultCanNoLongerShow_data();
+    void readingsStopWhenTheirResultCanNoLongerShow();
+    void readingsStopAtTheirLimit_data();
+    void readingsStopAtTheirLimit();
 
 private:
     std::shared_ptr<state::ManualScheduler> clock_;

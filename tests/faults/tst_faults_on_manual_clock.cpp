@@ -8,6 +8,7 @@
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_cli/system_host_cli.h"
 #include "app/host_controller/host_status_controller.h"
+#include "app/host_controller/machine_holders.h"
 #include "app/update/update_outcome.h"
 #include "responsiveness.h"
 #include "support/language_overrides.h"
@@ -176,3 +177,69 @@ void TestFaultsOnManualClock::halfWrittenProgressIsNeverShown() {
 }
 
 QTEST_MAIN(TestFaultsOnManualClock)
+
+// A doctor and an update check that never answer. Each press of the start-at-boot switch asks for
+// the checks anew: the run whose result can no longer be shown is stopped, so one run is left,
+// not one per press. After 60 s a run is stopped and fails like any failed read.
+void TestFaultsOnManualClock::hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit() {
+    sim_->writeScenario(
+        R"({"doctor": {"delayMs": 600000}, "update --check": {"delayMs": 600000}})");
+    auto shown = page();
+    QVERIFY(shown);
+    const QString doctor = QStringLiteral("doctor --json");
+    const QString check = QStringLiteral("update --check --json");
+    QVERIFY(waitUntil([&] {
+        return sim_->runningTools(doctor).size() == 1 && sim_->runningTools(check).size() == 1 &&
+               shown->visibleItem(QStringLiteral("autostart-switch"));
+    }));
+    for (int press = 1; press <= 3; ++press) {
+        const qsizetype commands = sim_->calls(QStringLiteral("enable")).size() +
+                                   sim_->calls(QStringLiteral("disable")).size();
+        QVERIFY(waitUntil(
+            [&] { return shown->visibleItem(QStringLiteral("autostart-switch"))->isEnabled(); }));
+        QVERIFY(shown->click(QStringLiteral("autostart-switch")));
+        // The command ends and the checks run anew.
+        QVERIFY(waitUntil([&] {
+            return sim_->calls(QStringLiteral("enable")).size() +
+                           sim_->calls(QStringLiteral("disable")).size() ==
+                       commands + 1 &&
+                   sim_->calls(doctor).size() == press + 1 &&
+                   sim_->runningTools(doctor).size() == 1;
+        }));
+        QCOMPARE(shown->textOf(QStringLiteral("machine-checks-summary")),
+                 QString::fromUtf8("Checking…"));
+    }
+    QCOMPARE(sim_->runningTools(check).size(), 1);
+
+    // Both reads are stopped at their limit: "Could not check" and the check-failed text, which
+    // stay while the retries run.
+    const QList<qint64> hung = sim_->runningTools(doctor) + sim_->runningTools(check);
+    // In steps of the status period, each status read let end in real time, so that only the
+    // hung reads meet their limit.
+    const QString status = QStringLiteral("status --json");
+    for (auto moved = 0ms; moved < proctyl::readingLimit; moved += 5s) {
+        const qsizetype reads = sim_->calls(status).size();
+        advance(5s);
+        QVERIFY(waitUntil([&] {
+            return sim_->calls(status).size() > reads && sim_->runningTools(status).isEmpty();
+        }));
+    }
+    QVERIFY(waitUntil([&] {
+        for (qint64 pid : sim_->runningTools(doctor) + sim_->runningTools(check))
+            if (hung.contains(pid))
+                return false;
+        return shown->textOf(QStringLiteral("machine-checks-summary")) == u"Could not check";
+    }));
+    QCOMPARE(
+        shown->textOf(QStringLiteral("update-check-status")),
+        QStringLiteral("Could not check for a new version: Could not check for a new version."));
+    advance(1s);  // the first retries start, and hang again
+    QVERIFY(waitUntil([&] {
+        return sim_->runningTools(doctor).size() == 1 && sim_->runningTools(check).size() == 1;
+    }));
+    QCOMPARE(shown->textOf(QStringLiteral("machine-checks-summary")),
+             QStringLiteral("Could not check"));
+    QCOMPARE(
+        shown->textOf(QStringLiteral("update-check-status")),
+        QStringLiteral("Could not check for a new version: Could not check for a new version."));
+}

@@ -19,6 +19,7 @@ private slots:
     void hungStatusReadEndsAfterFifteenSeconds();
     void progressNeverWrittenEndsAtThePollLimit();
     void halfWrittenProgressIsNeverShown();
+    void hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit();
 
 private:
     std::unique_ptr<faults::FaultPage> page();

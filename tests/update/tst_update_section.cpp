@@ -131,13 +131,16 @@ void TestUpdateSection::checkResult_data() {
                                   << "Service unavailable"
                                   << QString::fromUtf8(
                                          "Chưa kiểm tra được bản mới: Chưa kiểm tra được bản mới.");
-    // The holder fails without any value.
-    QTest::newRow("not an object") << "en"
-                                   << "[1]"
-                                   << "You are on the latest version.";
-    QTest::newRow("a key of the wrong type") << "en"
-                                             << "{\"available\": \"yes\"}"
-                                             << "You are on the latest version.";
+    // The holder fails without any value: nothing says the version is the latest, so the section
+    // says that the check did not work.
+    QTest::newRow("not an object")
+        << "en"
+        << "[1]"
+        << "Could not check for a new version: Could not check for a new version.";
+    QTest::newRow("a key of the wrong type, vi")
+        << "vi"
+        << "{\"available\": \"yes\"}"
+        << QString::fromUtf8("Chưa kiểm tra được bản mới: Chưa kiểm tra được bản mới.");
 }
 
 void TestUpdateSection::checkResult() {
