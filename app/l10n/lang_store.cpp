@@ -9,7 +9,8 @@ namespace proctyl {
 
 std::optional<QString> FileHostLangStore::file() {
     for (const char* variable : {"HOME", "USERPROFILE"}) {
-        if (qEnvironmentVariableIsSet(variable)) {
+        // Set but empty names no folder (and would mean the working folder): as if unset.
+        if (!qEnvironmentVariableIsEmpty(variable)) {
             const QString home = qEnvironmentVariable(variable);
             return QDir(home).filePath(QStringLiteral(".talvir-proctyl-lang"));
         }

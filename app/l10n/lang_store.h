@@ -19,7 +19,8 @@ public:
 // nothing in memory and finds the file afresh at every call.
 class FileHostLangStore final : public HostLangStore {
 public:
-    // The file's path, or none when neither HOME nor USERPROFILE is set.
+    // The file's path, or none when neither HOME nor USERPROFILE is set (an empty value counts as
+    // not set).
     static std::optional<QString> file();
 
     std::optional<QString> load() const override;

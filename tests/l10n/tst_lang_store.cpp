@@ -1,6 +1,8 @@
 #include "tst_lang_store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "app/l10n/lang_store.h"
@@ -83,21 +85,41 @@ void TestLangStore::homeWinsOverUserProfile() {
     QCOMPARE(read(profile_.path()), QByteArray("vi"));
 }
 
-void TestLangStore::userProfileWhenThereIsNoHome() {
-    qunsetenv("HOME");
-    qputenv("USERPROFILE", profile_.path().toUtf8());
-    write(profile_.path(), "vi");
-    QCOMPARE(FileHostLangStore().load().value_or(QString()), QString("vi"));
-    FileHostLangStore().save("en");
-    QCOMPARE(read(profile_.path()), QByteArray("en"));
+// A variable set to the empty text names no folder: it counts as unset, never as the working
+// folder.
+void TestLangStore::homeFolderFromTheEnvironment_data() {
+    QTest::addColumn<bool>("homeSet");
+    QTest::addColumn<bool>("profileSet");
+    QTest::addColumn<bool>("profileEmpty");
+    QTest::addColumn<bool>("inProfile");  // else no file at all
+    QTest::newRow("no HOME") << false << true << false << true;
+    QTest::newRow("empty HOME") << true << true << false << true;
+    QTest::newRow("neither") << false << false << false << false;
+    QTest::newRow("empty HOME, no USERPROFILE") << true << false << false << false;
+    QTest::newRow("both empty") << true << true << true << false;
 }
 
-void TestLangStore::neitherFolderMeansNoFile() {
-    qunsetenv("HOME");
-    QVERIFY(!FileHostLangStore::file());
-    QVERIFY(!FileHostLangStore().load());
-    FileHostLangStore().save("vi");  // nowhere to write: nothing happens, nothing fails
-    QCOMPARE(read(home_.path()), QByteArray("<missing>"));
+void TestLangStore::homeFolderFromTheEnvironment() {
+    QFETCH(bool, homeSet);
+    QFETCH(bool, profileSet);
+    QFETCH(bool, profileEmpty);
+    QFETCH(bool, inProfile);
+    homeSet ? qputenv("HOME", "") : qunsetenv("HOME");
+    if (profileSet)
+        qputenv("USERPROFILE", profileEmpty ? QByteArray() : profile_.path().toUtf8());
+    QTemporaryDir working;
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(working.path()));
+    write(working.path(), "vi");  // what a relative path would find
+    if (inProfile)
+        write(profile_.path(), "en");
+
+    QCOMPARE(FileHostLangStore().load().value_or(QString()), inProfile ? QString("en") : QString());
+    FileHostLangStore().save("vi");  // with no folder: nothing happens, nothing fails
+    FileHostLangStore().save("en");
+    QCOMPARE(FileHostLangStore::file().has_value(), inProfile);
+    QCOMPARE(read(profile_.path()), inProfile ? QByteArray("en") : QByteArray("<missing>"));
+    QCOMPARE(read(working.path()), QByteArray("vi"));
 }
 
 void TestLangStore::unwritableHomeIsSilent() {

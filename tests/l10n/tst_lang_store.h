@@ -13,8 +13,8 @@ private slots:
     void load();
     void saveWritesTheCodeAlone();
     void homeWinsOverUserProfile();
-    void userProfileWhenThereIsNoHome();
-    void neitherFolderMeansNoFile();
+    void homeFolderFromTheEnvironment_data();
+    void homeFolderFromTheEnvironment();
     void unwritableHomeIsSilent();
 
 private:
