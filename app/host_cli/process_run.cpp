@@ -69,20 +69,29 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
     process->setProgram(program);
     process->setArguments(arguments);
 
-    // Named awaiters: g++ 12 destroys a braced temporary inside co_await twice.
-    StartAwaiter start{*process};
-    if (!co_await start) {
-        throw CliStartError(QStringLiteral("could not start %1: %2")
-                                .arg(program, process->errorString())
-                                .toStdString());
+    ProcessOutput output;
+    if (stop.stop_requested()) {
+        // Asked to stop before it began: the program is not started at all.
+        output.crashed = true;
+        output.exitCode = -1;
+        co_return output;
     }
     {
+        // Armed before the start: a stop while the start is still being reported (the program's
+        // end comes before the event loop resumes this run, or the loop never runs again) kills
+        // the started program too.
         QProcess* running = process.get();
         std::stop_callback kill(stop, [running] { running->kill(); });
+        // Named awaiters: g++ 12 destroys a braced temporary inside co_await twice.
+        StartAwaiter start{*process};
+        if (!co_await start) {
+            throw CliStartError(QStringLiteral("could not start %1: %2")
+                                    .arg(program, process->errorString())
+                                    .toStdString());
+        }
         FinishAwaiter finish{*process, {}};
         co_await finish;
     }
-    ProcessOutput output;
     output.crashed = process->exitStatus() == QProcess::CrashExit;
     output.exitCode = output.crashed ? -1 : process->exitCode();
     output.standardOutput = process->readAllStandardOutput();

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 
+#include "linux_signals.h"
 #include "proctyl/embedding.h"
 #include "view.h"
 
@@ -24,6 +25,8 @@ void* ProctylViewGetToolkitWindow(ProctylViewRef view) {
 }
 
 int ProctylRunEventLoop(void) {
-    // Closing the last window quits (QGuiApplication::quitOnLastWindowClosed, on by default).
+    // Closing the last window quits (QGuiApplication::quitOnLastWindowClosed, on by default);
+    // SIGTERM and SIGINT count as closing it.
+    const proctyl::embedding::SignalsAsClose signalsAsClose;
     return QGuiApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "tst_system_host_cli.h"
 
+#include <unistd.h>
 #include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <stop_token>
 
@@ -33,6 +35,24 @@ const QString simTool = QStringLiteral(SIM_TOOL_PATH);
 
 CliResult runTool(SystemHostCli& cli, const QStringList& arguments, std::stop_token stop = {}) {
     return testing_support::waitFor(cli.run(arguments, stop));
+}
+
+// Children of this process that are a simulated tool still running (not ended, not a zombie).
+int runningTools() {
+    int running = 0;
+    const QByteArray self = QByteArray::number(qint64(::getpid()));
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly) || !commandLine.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self && fields[0] != "Z" &&
+            commandLine.readAll().contains("talvir-proctyl"))
+            ++running;
+    }
+    return running;
 }
 
 }  // namespace
@@ -131,16 +151,40 @@ void TestSystemHostCli::seventySevenThenZero() {
     QCOMPARE(runTool(cli, {"stop"}).exitCode, 0);
 }
 
+// However early the stop comes, the tool does not go on running: also when it comes as soon as
+// the process is started and no event is handled after it (the panel closing at that moment),
+// and before the run begins, when the tool is not started at all.
+void TestSystemHostCli::stopRequestKillsAHungTool_data() {
+    QTest::addColumn<int>("stopAfterMs");  // -1: before the run, 0: as soon as it is started
+    QTest::newRow("while it runs") << 300;
+    QTest::newRow("as soon as it is started") << 0;
+    QTest::newRow("before the run") << -1;
+}
+
 void TestSystemHostCli::stopRequestKillsAHungTool() {
+    QFETCH(int, stopAfterMs);
     writeFile("scenario.json", R"({"status": {"delayMs": 60000}})");
     SystemHostCli cli(simTool);
     std::stop_source stop;
-    QTimer::singleShot(300, [&stop] { stop.request_stop(); });
+    if (stopAfterMs < 0)
+        stop.request_stop();
+    // The run goes as far as starting the process before it waits.
+    QCoro::Task<CliResult> run = cli.run({"status", "--json"}, stop.get_token());
+    if (stopAfterMs == 0) {
+        stop.request_stop();
+        QDeadlineTimer deadline(5000);
+        while (runningTools() > 0 && !deadline.hasExpired()) QThread::msleep(10);
+        QCOMPARE(runningTools(), 0);
+    }
+    if (stopAfterMs > 0)
+        QTimer::singleShot(stopAfterMs, [&stop] { stop.request_stop(); });
     QElapsedTimer clock;
     clock.start();
-    const CliResult result = runTool(cli, {"status", "--json"}, stop.get_token());
+    const CliResult result = testing_support::waitFor(std::move(run));
     QVERIFY(clock.elapsed() < 10000);
     QVERIFY(result.exitCode != 0);
+    if (stopAfterMs < 0)
+        QCOMPARE(callArguments().size(), 0);
 }
 
 void TestSystemHostCli::elevatedControlThroughPowerShell() {

@@ -17,6 +17,7 @@ private slots:
     void outputThatIsNotJson();
     void outputThatIsNotUtf8FailsTheRun();
     void seventySevenThenZero();
+    void stopRequestKillsAHungTool_data();
     void stopRequestKillsAHungTool();
     void elevatedControlThroughPowerShell();
     void elevatedRunWithAQuoteAndSpacesInThePath_data();

@@ -4,8 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+
+#include "faults/sim_folder.h"
 
 // The bundle as built, copied to another folder and started there: the panel must find the
 // simulated tool beside itself and read the status from it again and again.
@@ -37,21 +41,28 @@ int statusReads(const QString& callRecord) {
     return reads;
 }
 
+// Only what an installation holds: the runner, the embedding and plugins, the module, the tool.
+bool layOutBundle(const QString& bundle) {
+    const QString built = QStringLiteral(BUNDLE_DIR);
+    if (!QDir().mkpath(bundle + "/server/bin") ||
+        !QFile::copy(built + "/proctyl_host", bundle + "/proctyl_host") ||
+        !QFile::copy(built + "/libproctyl_embedding.so", bundle + "/libproctyl_embedding.so") ||
+        !copyTree(built + "/data", bundle + "/data") ||
+        !QFile::copy(built + "/server/bin/talvir-proctyl.exe",
+                     bundle + "/server/bin/talvir-proctyl.exe"))
+        return false;
+    for (const QString& plugin : QDir(built).entryList({"libproctyl_*_plugin.so"}))
+        if (!QFile::copy(built + "/" + plugin, bundle + "/" + plugin))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void TestBundle::copiedBundleReadsItsOwnServerEveryFiveSeconds() {
     QTemporaryDir place;
     const QString bundle = place.filePath("Phòng thi/bundle");
-    QVERIFY(QDir().mkpath(bundle));
-    const QString built = QStringLiteral(BUNDLE_DIR);
-    // Only what an installation holds: the runner, the embedding and plugins, the module, the tool.
-    QVERIFY(QFile::copy(built + "/proctyl_host", bundle + "/proctyl_host"));
-    QVERIFY(QFile::copy(built + "/libproctyl_embedding.so", bundle + "/libproctyl_embedding.so"));
-    for (const QString& plugin : QDir(built).entryList({"libproctyl_*_plugin.so"}))
-        QVERIFY(QFile::copy(built + "/" + plugin, bundle + "/" + plugin));
-    QVERIFY(copyTree(built + "/data", bundle + "/data"));
-    QVERIFY(QDir().mkpath(bundle + "/server/bin"));
-    QVERIFY(QFile::copy(built + "/server/bin/talvir-proctyl.exe", bundle + "/server/bin/talvir-proctyl.exe"));
+    QVERIFY(layOutBundle(bundle));
 
     QProcess panel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -69,6 +80,47 @@ void TestBundle::copiedBundleReadsItsOwnServerEveryFiveSeconds() {
     QCOMPARE(panel.state(), QProcess::Running);
     panel.kill();
     panel.waitForFinished();
+}
+
+// Ended by SIGTERM (as a session's end or a service manager does) or SIGINT (Ctrl+C in a
+// terminal), the panel ends as when its window is closed: the tool's readings still running are
+// stopped with it instead of being left behind as orphans.
+void TestBundle::aSignalEndsThePanelAsClosingItsWindowDoes_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestBundle::aSignalEndsThePanelAsClosingItsWindowDoes() {
+    QFETCH(int, signal);
+    QTemporaryDir place;
+    const QString bundle = place.filePath("bundle");
+    QVERIFY(layOutBundle(bundle));
+    faults::SimFolder sim;  // names itself to the tool through TALVIR_SIM_ROOT
+    sim.writeScenario(R"({"doctor": {"delayMs": 600000}, "update --check": {"delayMs": 600000}})");
+
+    QProcess panel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", place.path());
+    environment.insert("XDG_RUNTIME_DIR", place.path());
+    panel.setProcessEnvironment(environment);
+    panel.start(bundle + "/proctyl_host", {});
+    QVERIFY(panel.waitForStarted());
+    const auto hung = [&] {
+        return sim.runningTools("doctor --json") + sim.runningTools("update --check --json");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(hung().size(), 2, 20000);
+    // Whatever the outcome, no run of the tool outlives the test.
+    const auto reap = qScopeGuard([&] {
+        for (qint64 pid : hung()) ::kill(pid_t(pid), SIGKILL);
+    });
+
+    QCOMPARE(::kill(pid_t(panel.processId()), signal), 0);
+    QVERIFY(panel.waitForFinished(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(hung().isEmpty(), 10000);
+    QCOMPARE(panel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(panel.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBundle)

@@ -7,4 +7,6 @@ class TestBundle : public QObject {
 
 private slots:
     void copiedBundleReadsItsOwnServerEveryFiveSeconds();
+    void aSignalEndsThePanelAsClosingItsWindowDoes_data();
+    void aSignalEndsThePanelAsClosingItsWindowDoes();
 };
