@@ -39,6 +39,9 @@ public:
     // Whether the holder currently has live state here (for holders discarded when unwatched).
     bool exists(const ProviderBase& provider) const { return core_->existing(provider) != nullptr; }
     Scheduler& scheduler() { return core_->scheduler(); }
+    // For work that may outlive the container (a run of the host tool): it neither keeps the
+    // container alive nor touches it once it has gone.
+    std::weak_ptr<ContainerCore> weakCore() const { return core_; }
     // A timer of the container's clock that ends with the returned handle (or the container).
     ScopedTimer scopedTimer(Duration delay, Duration period, std::function<void()> fire) {
         return core_->scopedTimer(delay, period, std::move(fire));

@@ -40,6 +40,7 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     const std::shared_ptr<HostCli> cli = container->read(hostCliProvider);
     const std::shared_ptr<const HostL10n> l10n = container->read(hostL10nProvider);
     state::Scheduler& scheduler = container->scheduler();
+    const std::weak_ptr<state::ContainerCore> holders = container->weakCore();
 
     fields_.updating = true;
     fields_.progressText.reset();
@@ -68,18 +69,22 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
                                      : l10n->text("updateOutcomeUnknown");
     }
 
-    if (!self || !isOnScreen(self))
-        co_return;  // the section has left the screen: its timer goes with it
-    progressTimer_.reset();
-
-    fields_.updating = false;
-    if (!failure)
-        fields_.installedVersion = info.latest;
-    rebuild();
-    if (failure)
-        talvir::ui::showTalvirToast(section(), *failure, talvir::ui::TalvirTone::Danger);
-    container->invalidate(hostStatusProvider);
-    container->invalidate(hostUpdateProvider);
+    if (self && isOnScreen(self)) {
+        progressTimer_.reset();
+        fields_.updating = false;
+        if (!failure)
+            fields_.installedVersion = info.latest;
+        rebuild();
+        if (failure)
+            talvir::ui::showTalvirToast(section(), *failure, talvir::ui::TalvirTone::Danger);
+    }
+    // Whatever is on screen, the server may have changed: the status and the update check are
+    // read again, so a section that comes back later offers nothing already installed. (A
+    // section that has left the screen shows nothing; its timer went with it.)
+    if (const auto alive = holders.lock()) {
+        alive->invalidate(hostStatusProvider);
+        alive->invalidate(hostUpdateProvider);
+    }
 }
 
 void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n,

@@ -364,6 +364,9 @@ void TestUpdateRun::installedNoticeStaysWhenAnotherVersionIsOffered() {
     QVERIFY(!page.promptOpen());
 }
 
+// The section is gone when the run ends (a status read failed meanwhile): nothing is shown, but the
+// status and the check are read again all the same, so the section that comes back tells of the
+// version now installed instead of offering it once more.
 void TestUpdateRun::sectionGoneBeforeTheEndEndsSilently() {
     UpdatePage page;
     QVERIFY(startUpdate(page));
@@ -382,12 +385,23 @@ void TestUpdateRun::sectionGoneBeforeTheEndEndsSilently() {
     page.tool().progressFile.reset();
     page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
     page.advance(2s);
-    page.tool().setProgress("rolledBack");
+    QJsonObject installed = runningStatus();
+    installed["version"] = "1.5.0";
+    page.setStatus(installed);
+    page.tool().statusExitCode = 0;
+    page.tool().checkJson = upToDate150;
+    page.tool().setProgress("done");
     page.advance(2s);
     QCOMPARE(page.tool().fileReadsMs, (std::vector<long long>{2000, 4000, 9000, 11000, 13000}));
     QVERIFY(page.toasts.isEmpty());
-    QCOMPARE(page.tool().checkRuns(), std::size_t(1));
-    QCOMPARE(statusRunsAt(page, 13000), std::size_t(0));
+    QCOMPARE(statusRunsAt(page, 13000), std::size_t(1));
+    QCOMPARE(checkRunsAt(page, 13000), std::size_t(1));
+    QVERIFY(page.state());
+    QCOMPARE(page.text("update-version"), QStringLiteral("Version 1.5.0 (317)"));
+    QCOMPARE(page.text("update-check-status"), QStringLiteral("You are on the latest version."));
+    QVERIFY(!page.find("update-available"));
+    QVERIFY(!page.find("update-start"));
+    QVERIFY(!page.promptOpen());
 }
 
 QTEST_MAIN(TestUpdateRun)
