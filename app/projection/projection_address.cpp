@@ -17,7 +17,11 @@ int defaultPort(const QString& scheme) {
 }  // namespace
 
 QString ProjectionAddress::largeText() const {
-    return port < 0 ? host : host + u':' + QString::number(port);
+    if (port < 0)
+        return host;
+    // An IPv6 address keeps its brackets before a port, or the port reads as one more group.
+    const QString shownHost = host.contains(u':') ? u'[' + host + u']' : host;
+    return shownHost + u':' + QString::number(port);
 }
 
 ProjectionAddress projectionAddress(const QString& text) {

@@ -10,7 +10,8 @@ struct ProjectionAddress {
     QString host;   // an IPv6 address without its brackets
     int port = -1;  // the explicit port, else the scheme's default; -1 when neither is known
 
-    // The large address: host ":" port (the host alone when no port is known).
+    // The large address: host ":" port, an IPv6 host in brackets (the host alone when no port is
+    // known).
     QString largeText() const;
 };
 

@@ -92,8 +92,15 @@ void TestProjectionLayout::hostAndPortOfAnAddress_data() {
                                             << "exam.local" << 443 << "exam.local:443";
     QTest::newRow("secure scheme, explicit port") << "https://exam.local:8443/"
                                                   << "exam.local" << 8443 << "exam.local:8443";
-    QTest::newRow("IPv6 without brackets") << "http://[fe80::1]:8080/"
-                                           << "fe80::1" << 8080 << "fe80::1:8080";
+    // The host (of the chips) without brackets; in the large text, with them before the port,
+    // so the port does not read as one more group of the address.
+    QTest::newRow("IPv6") << "http://[fe80::1c2d:3e4f:5a6b:7c8d]:8080/"
+                          << "fe80::1c2d:3e4f:5a6b:7c8d" << 8080
+                          << "[fe80::1c2d:3e4f:5a6b:7c8d]:8080";
+    QTest::newRow("IPv6, web scheme, no port") << "http://[::1]/"
+                                               << "::1" << 80 << "[::1]:80";
+    QTest::newRow("IPv6, no port known") << "exam://[fe80::1]/"
+                                         << "fe80::1" << -1 << "fe80::1";
     QTest::newRow("path and query") << "http://10.0.0.5:8080/exam?room=3"
                                     << "10.0.0.5" << 8080 << "10.0.0.5:8080";
     QTest::newRow("scheme in capitals") << "HTTP://Exam.Local/"
