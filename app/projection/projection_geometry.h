@@ -19,6 +19,9 @@ public:
     Q_INVOKABLE proctyl::ProjectionLayout layout(qreal width, qreal height) const {
         return projectionLayout(QSizeF(width, height));
     }
+    Q_INVOKABLE QRectF wholePixelSquare(const QRectF& area, qreal ratio) const {
+        return proctyl::wholePixelSquare(area, ratio);
+    }
     Q_INVOKABLE qreal shrinkToFit(qreal natural, qreal available) const {
         return proctyl::shrinkToFit(natural, available);
     }

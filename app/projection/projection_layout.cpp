@@ -1,6 +1,7 @@
 #include "projection_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace proctyl {
 
@@ -38,6 +39,20 @@ ProjectionLayout projectionLayout(QSizeF page) {
         layout.qrSquare = QRectF(kLeft + (w - q) / 2, kTop + h - q, q, q);
     }
     return layout;
+}
+
+QRectF wholePixelSquare(const QRectF& area, qreal ratio) {
+    if (ratio <= 0 || area.isEmpty())
+        return {};
+    // In device pixels, shrunk inwards to whole ones, then the largest square that fits, centred.
+    const qreal left = std::ceil(area.left() * ratio - 1e-6);
+    const qreal top = std::ceil(area.top() * ratio - 1e-6);
+    const qreal right = std::floor(area.right() * ratio + 1e-6);
+    const qreal bottom = std::floor(area.bottom() * ratio + 1e-6);
+    const qreal side = std::max<qreal>(0, std::min(right - left, bottom - top));
+    const qreal x = left + std::floor((right - left - side) / 2);
+    const qreal y = top + std::floor((bottom - top - side) / 2);
+    return QRectF(x / ratio, y / ratio, side / ratio, side / ratio);
 }
 
 qreal shrinkToFit(qreal natural, qreal available) {

@@ -30,6 +30,11 @@ public:
 // The layout of a projection page of `page` size.
 ProjectionLayout projectionLayout(QSizeF page);
 
+// The largest square inside `area` whose edges lie on whole device pixels at `ratio` device pixels
+// per logical pixel (the origin of `area`'s coordinates lies on one), centred in it: a code drawn
+// there pixel for pixel has no module edge between two pixels.
+QRectF wholePixelSquare(const QRectF& area, qreal ratio);
+
 // The scale that brings `natural` down to `available`; never above 1.
 qreal shrinkToFit(qreal natural, qreal available);
 

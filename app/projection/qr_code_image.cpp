@@ -7,6 +7,9 @@ namespace proctyl {
 QrCodeImage::QrCodeImage(QQuickItem* parent) : QQuickPaintedItem(parent), painter_(QString()) {
     setOpaquePainting(true);
     setAntialiasing(false);
+    // Drawn texel for texel, never filtered: a smoothed texture gives every module edge a grey
+    // row of pixels.
+    setSmooth(false);
 }
 
 void QrCodeImage::setData(const QString& data) {

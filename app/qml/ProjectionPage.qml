@@ -63,8 +63,15 @@ Rectangle {
         width: page.layout.qrSquare.width
         height: page.layout.qrSquare.height
 
+        // On whole device pixels inside the square (whose place may fall between them), so that
+        // the code's picture lands pixel for pixel.
         QrCodeView {
-            anchors.fill: parent
+            readonly property rect pixels: ProjectionGeometry.wholePixelSquare(page.layout.qrSquare,
+                                                                               Screen.devicePixelRatio)
+            x: pixels.x - parent.x
+            y: pixels.y - parent.y
+            width: pixels.width
+            height: pixels.height
             data: pageState.shownUrl
         }
     }

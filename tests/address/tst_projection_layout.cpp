@@ -1,6 +1,7 @@
 #include "tst_projection_layout.h"
 
 #include <QTest>
+#include <cmath>
 
 #include "app/projection/projection_address.h"
 #include "app/projection/projection_layout.h"
@@ -77,6 +78,35 @@ void TestProjectionLayout::shrinkToFitNeverEnlarges() {
     QFETCH(qreal, available);
     QFETCH(qreal, scale);
     QCOMPARE(proctyl::shrinkToFit(natural, available), scale);
+}
+
+void TestProjectionLayout::codeOnWholeDevicePixels_data() {
+    QTest::addColumn<QRectF>("square");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRectF>("code");
+    const QRectF fullHd(32 + 1856 - 779.52, 64 + (984 - 779.52) / 2, 779.52,
+                        779.52);  // 1920 x 1080
+    QTest::newRow("full HD") << fullHd << 1.0 << QRectF(1109, 167, 778, 778);
+    QTest::newRow("full HD at 125 %") << fullHd << 1.25 << QRectF(1108.8, 166.4, 779.2, 779.2);
+    QTest::newRow("full HD at 150 %")
+        << fullHd << 1.5 << QRectF(1663 / 1.5, 250 / 1.5, 1168 / 1.5, 1168 / 1.5);
+    QTest::newRow("already whole")
+        << QRectF(199, 426, 362, 362) << 1.0 << QRectF(199, 426, 362, 362);
+    QTest::newRow("twice as fine, half pixels")
+        << QRectF(10.5, 20.25, 100.5, 100.5) << 2.0 << QRectF(10.5, 20.5, 100, 100);
+    QTest::newRow("nothing") << QRectF() << 1.0 << QRectF();
+}
+
+void TestProjectionLayout::codeOnWholeDevicePixels() {
+    QFETCH(QRectF, square);
+    QFETCH(qreal, ratio);
+    QFETCH(QRectF, code);
+    const QRectF placed = proctyl::wholePixelSquare(square, ratio);
+    QCOMPARE(placed, code);
+    for (qreal edge : {placed.left(), placed.top(), placed.right(), placed.bottom()})
+        QVERIFY2(std::abs(edge * ratio - std::round(edge * ratio)) < 1e-6,
+                 qPrintable(QString::number(edge)));
+    QVERIFY(square.isEmpty() || square.contains(placed));
 }
 
 void TestProjectionLayout::hostAndPortOfAnAddress_data() {

@@ -8,6 +8,8 @@ class TestProjectionLayout : public QObject {
 private slots:
     void layoutOfThePage_data();
     void layoutOfThePage();
+    void codeOnWholeDevicePixels_data();
+    void codeOnWholeDevicePixels();
     void shrinkToFitNeverEnlarges_data();
     void shrinkToFitNeverEnlarges();
     void hostAndPortOfAnAddress_data();

@@ -91,6 +91,18 @@ void TestProjectionOnX::fullScreenPageReadsBackFromTheScreen() {
     QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(screen.width() - 3, screen.height() - 3), qRgb(255, 255, 255));
     QCOMPARE(*decoded, demoAddress.toUtf8());
+    // Every pixel of the code is pure black or pure white: no module edge smoothed into grey.
+    // Inside the code's square of a full-HD page (1108.48, 166.24, 779.52 on a side), less a pixel
+    // at each edge, which is quiet zone.
+    if (screen == QSize(1920, 1080)) {
+        int grey = 0;
+        for (int y = 168; y < 945; ++y)
+            for (int x = 1110; x < 1887; ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000;
+                grey += pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 255, 255);
+            }
+        QCOMPARE(grey, 0);
+    }
 
     QVERIFY(run(QStringLiteral("xdotool"), {"key", "Escape"}));
     const QString closed = nextLine(demo, 20000);

@@ -10,6 +10,7 @@
 #include "address_view.h"
 #include "app/l10n/locale_controller.h"
 #include "app/platform/method_calls.h"
+#include "app/projection/projection_layout.h"
 #include "app/projection/show_projection.h"
 #include "qr_decode.h"
 
@@ -150,8 +151,10 @@ void TestProjectionPage::pageIsWhiteWithMarkCloseButtonAndLayout() {
 
     QQuickItem* square = item("projection-qr");
     QCOMPARE(square->mapRectToScene(QRectF(0, 0, square->width(), square->height())), qr);
+    // The code itself on whole pixels inside the square.
     QQuickItem* code = item("qr-code");
-    QCOMPARE(code->size(), qr.size());
+    QCOMPARE(code->mapRectToScene(QRectF(0, 0, code->width(), code->height())),
+             proctyl::wholePixelSquare(qr, 1));
 
     QQuickItem* mark = item("projection-brand");
     QCOMPARE(mark->position(), QPointF(24, 16));
@@ -182,7 +185,7 @@ void TestProjectionPage::pageLaysItselfOutAgainWhenTheWindowGrows() {
     demo_->window().resize(1920, 1080);
     QTRY_COMPARE(item("projection-qr")->width(), 779.52);
     QVERIFY(testing_support::waitForPolish(&demo_->window()));
-    QCOMPARE(item("qr-code")->width(), 779.52);
+    QCOMPARE(item("qr-code")->width(), 778.0);
     if (address_testing::haveQrReader()) {
         QCOMPARE(address_testing::decodeQr(testing_support::grabItem(item("projection-qr"))),
                  first.toUtf8());
