@@ -1,11 +1,31 @@
 #include "first_frame.h"
 
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "log.h"
 
 namespace proctyl::embedding {
+
+namespace {
+
+// Animators (RotationAnimator and its kind) run on the scene graph's side. A hidden window's
+// off-screen frame builds that side and tears it down again, and the animators started for that
+// frame stop with it while their QML objects still say they run: a progress ring would stand
+// still. Started again, they run with the scene graph the window builds when it is shown.
+// (Animations that the GUI thread drives are not affected.)
+void restartAnimators(QQuickItem& item) {
+    // Along the items of the scene, which are not all QObject children of one another (a page
+    // on a StackView is not); an animator is a QObject child of its item.
+    for (QObject* object : item.children()) {
+        if (object->inherits("QQuickAnimator") && object->property("running").toBool())
+            QMetaObject::invokeMethod(object, "restart");
+    }
+    for (QQuickItem* child : item.childItems()) restartAnimators(*child);
+}
+
+}  // namespace
 
 FrameScheduler::FrameScheduler(QQuickWindow& window, std::function<void()> frameProduced)
     : window_(window), frameProduced_(std::move(frameProduced)) {
@@ -58,6 +78,7 @@ void FrameScheduler::produceFrame() {
         // Still reported: a window that never appears is worse than one drawn a moment late.
         qCWarning(lcEmbedding) << "could not render the hidden window off screen";
     }
+    restartAnimators(*window_.contentItem());
     frameProduced_();
 }
 

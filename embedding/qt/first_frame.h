@@ -13,7 +13,9 @@ namespace proctyl::embedding {
 // once a frame exists. A request on such a window therefore renders the scene once off screen
 // (QQuickWindow::grabWindow() does that for a window that is not visible), which also builds
 // the scene graph's content; on an exposed window it asks for an update and reports the frame
-// when it is swapped.
+// when it is swapped. The off-screen frame stops the window's animators, so they are started
+// again after it. The same holds whether the window is the top-level one (Linux) or the child
+// of a host window that is still hidden (Windows).
 class FrameScheduler final : public QObject {
 public:
     FrameScheduler(QQuickWindow& window, std::function<void()> frameProduced);

@@ -1,7 +1,6 @@
 #include "tst_bundle.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -9,28 +8,13 @@
 #include <QTest>
 #include <csignal>
 
+#include "bundle_copy.h"
 #include "faults/sim_folder.h"
 
 // The bundle as built, copied to another folder and started there: the panel must find the
 // simulated tool beside itself and read the status from it again and again.
 
 namespace {
-
-bool copyTree(const QString& from, const QString& to) {
-    if (!QDir().mkpath(to)) return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target)) return false;
-        } else if (!QFile::copy(source, target)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 int statusReads(const QString& callRecord) {
     QFile file(callRecord);
@@ -41,28 +25,12 @@ int statusReads(const QString& callRecord) {
     return reads;
 }
 
-// Only what an installation holds: the runner, the embedding and plugins, the module, the tool.
-bool layOutBundle(const QString& bundle) {
-    const QString built = QStringLiteral(BUNDLE_DIR);
-    if (!QDir().mkpath(bundle + "/server/bin") ||
-        !QFile::copy(built + "/proctyl_host", bundle + "/proctyl_host") ||
-        !QFile::copy(built + "/libproctyl_embedding.so", bundle + "/libproctyl_embedding.so") ||
-        !copyTree(built + "/data", bundle + "/data") ||
-        !QFile::copy(built + "/server/bin/talvir-proctyl.exe",
-                     bundle + "/server/bin/talvir-proctyl.exe"))
-        return false;
-    for (const QString& plugin : QDir(built).entryList({"libproctyl_*_plugin.so"}))
-        if (!QFile::copy(built + "/" + plugin, bundle + "/" + plugin))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 void TestBundle::copiedBundleReadsItsOwnServerEveryFiveSeconds() {
     QTemporaryDir place;
     const QString bundle = place.filePath("Phòng thi/bundle");
-    QVERIFY(layOutBundle(bundle));
+    QVERIFY(bundle_testing::layOutBundle(bundle));
 
     QProcess panel;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -95,7 +63,7 @@ void TestBundle::aSignalEndsThePanelAsClosingItsWindowDoes() {
     QFETCH(int, signal);
     QTemporaryDir place;
     const QString bundle = place.filePath("bundle");
-    QVERIFY(layOutBundle(bundle));
+    QVERIFY(bundle_testing::layOutBundle(bundle));
     faults::SimFolder sim;  // names itself to the tool through TALVIR_SIM_ROOT
     sim.writeScenario(R"({"doctor": {"delayMs": 600000}, "update --check": {"delayMs": 600000}})");
 
