@@ -33,6 +33,9 @@ Page {
         anchors.fill: parent
         contentWidth: availableWidth
         visible: model.content !== HostPageModel.Loading
+        // Nothing scrolls sideways: a horizontal bar would only lie, unseen, over the window's
+        // bottom strip and take the clicks meant for the controls below it.
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
         Item {
             width: scroller.availableWidth

@@ -142,4 +142,33 @@ void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
     QTRY_COMPARE(address->mapToScene({0, 0}).y(), status->mapToScene({0, status->height() + 16}).y());
 }
 
+// Scrolled so that a link is cut by the window's lower edge, its last rows of pixels still take
+// the click: nothing lies over the bottom of the window.
+void TestFooter::linkAtTheWindowsLowerEdgeTakesItsClick_data() {
+    QTest::addColumn<int>("rowsShown");
+    QTest::newRow("half of it") << 20;
+    QTest::newRow("its last 8 rows") << 8;
+    QTest::newRow("its last 2 rows") << 2;
+}
+
+void TestFooter::linkAtTheWindowsLowerEdgeTakesItsClick() {
+    QFETCH(int, rowsShown);
+    cli_->alwaysFor["status"] =
+        ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true})");
+    QVERIFY(page_->show("ProctylHostApp.qml", {760, 820}));
+    QQuickItem* link = page_->visibleItem("footer-guide");
+    QVERIFY(link);
+    auto* flickable =
+        page_->visibleItem("host-scroll")->property("contentItem").value<QQuickItem*>();
+    QVERIFY(flickable);
+    const qreal top = testing_support::sceneRect(link).top();
+    flickable->setProperty("contentY",
+                           flickable->property("contentY").toReal() + top - (820 - rowsShown));
+    QCOMPARE(testing_support::sceneRect(link).top(), qreal(820 - rowsShown));
+    const QPoint lowest(qRound(testing_support::sceneRect(link).center().x()), 819);
+    QTest::mouseClick(&page_->view(), Qt::LeftButton, {}, lowest);
+    QCOMPARE(opened_->size(), 1);
+    QCOMPARE(opened_->first().toString(), QStringLiteral("http://localhost:8080/huong-dan/"));
+}
+
 QTEST_MAIN(TestFooter)

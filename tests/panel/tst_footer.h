@@ -20,6 +20,8 @@ private slots:
     void logFolderLinkOnlyWithALogFolder();
     void languageLinkFlipsLabelAndLanguage();
     void setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator();
+    void linkAtTheWindowsLowerEdgeTakesItsClick_data();
+    void linkAtTheWindowsLowerEdgeTakesItsClick();
 
 private:
     void showWith(const QString& statusJson);
