@@ -21,6 +21,7 @@ TalvirCard {
             id: open
             objectName: "host-setup-root-open"
             iconName: "admin_panel_settings"
+            iconOutlined: true
             text: Texts.setupButton
             onClicked: Links.open(card, "http://localhost:" + card.status.port + "/setup")
         }

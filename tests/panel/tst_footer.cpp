@@ -1,5 +1,6 @@
 #include "tst_footer.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 #include "app/host_cli/host_cli_language.h"
@@ -125,6 +126,13 @@ void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
     showWith(R"({"installed": true, "running": true, "responding": true, "port": 8080, "rootExists": false})");
     QVERIFY(page_->visibleItem("host-setup-root"));
     QCOMPARE(page_->visibleItem("host-setup-root")->property("title").toString(), QStringLiteral("No administrator yet"));
+    // The administrator icon in its outlined style.
+    QQuickItem* icon =
+        testing_support::findShown(page_->visibleItem("host-setup-root-open"), "talvir-icon-glyph");
+    QVERIFY(icon);
+    QCOMPARE(icon->property("text").toString(), QStringLiteral("admin_panel_settings"));
+    QCOMPARE(QFontInfo(icon->property("font").value<QFont>()).family(),
+             QStringLiteral("Material Icons Outlined"));
     QVERIFY(page_->click("host-setup-root-open"));
     QCOMPARE(*opened_, (QList<QUrl>{QUrl("http://localhost:8080/setup")}));
 

@@ -36,33 +36,65 @@ bool inked(const QImage& image, QPointF at) {
 
 void TestKitControls::iconNamesAreSingleGlyphs_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"info_outline", "check_circle_outline", "error_outline", "close",
-                             "check", "search", "more_vert", "menu", "add"}) {
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<bool>("outlined");
+    QTest::addColumn<QString>("family");
+    for (const char* name :
+         {"info_outline", "check_circle_outline", "error_outline", "close", "check", "search",
+          "more_vert", "menu", "add", "admin_panel_settings"}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << false << "Material Icons";
     }
+    QTest::newRow("admin_panel_settings, outlined")
+        << "admin_panel_settings" << true << "Material Icons Outlined";
 }
 
 // The icon font turns the name into one glyph of the icon's size (a missing ligature would
 // spell the name out).
 void TestKitControls::iconNamesAreSingleGlyphs() {
     QFETCH(QString, name);
+    QFETCH(bool, outlined);
+    QFETCH(QString, family);
     KitView view;
     const QString qml = QStringLiteral(R"(
 import QtQuick
 import TalvirUi
-TalvirIcon { name: "%1"; size: 20; color: "#B91C1C" }
+TalvirIcon { name: "%1"; outlined: %2; size: 20; color: "#B91C1C" }
 )")
-                            .arg(name);
+                            .arg(name, outlined ? "true" : "false");
     QVERIFY(view.show(qml.toUtf8()));
     QQuickItem* glyph = view.findVisible(QStringLiteral("talvir-icon-glyph"));
     QVERIFY(glyph);
-    QCOMPARE(glyph->property("font").value<QFont>().family(), QStringLiteral("Material Icons"));
-    QCOMPARE(QFontInfo(glyph->property("font").value<QFont>()).family(),
-             QStringLiteral("Material Icons"));
+    QCOMPARE(glyph->property("font").value<QFont>().family(), family);
+    QCOMPARE(QFontInfo(glyph->property("font").value<QFont>()).family(), family);
     QVERIFY2(glyph->implicitWidth() <= 20.5, qPrintable(QString::number(glyph->implicitWidth())));
     QVERIFY(glyph->implicitWidth() >= 19.5);
     QCOMPARE(argbHex(glyph->property("color").value<QColor>()), QStringLiteral("#FFB91C1C"));
     QCOMPARE(view.root()->implicitWidth(), 20.0);
+}
+
+// The outlined style is drawn as an outline: far less ink than the filled icon of the same name.
+void TestKitControls::outlinedIconIsAnOutline() {
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import TalvirUi
+Rectangle {
+    color: "white"
+    TalvirIcon { objectName: "filled"; name: "admin_panel_settings"; size: 96; color: "black" }
+    TalvirIcon { objectName: "outlined"; x: 120; name: "admin_panel_settings"; outlined: true; size: 96; color: "black" }
+}
+)"));
+    const auto ink = [&](const char* name) {
+        const QImage image = testing_support::grabItem(view.find(QString::fromLatin1(name)));
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        return dark;
+    };
+    const int filled = ink("filled");
+    const int outlined = ink("outlined");
+    QVERIFY2(outlined > 200, qPrintable(QString::number(outlined)));  // drawn, not missing
+    QVERIFY2(outlined < filled * 3 / 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(outlined).arg(filled)));
 }
 
 void TestKitControls::warningAmberIsDrawnRounded() {

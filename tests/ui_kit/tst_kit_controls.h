@@ -8,6 +8,7 @@ class TestKitControls : public QObject {
 private slots:
     void iconNamesAreSingleGlyphs_data();
     void iconNamesAreSingleGlyphs();
+    void outlinedIconIsAnOutline();
     void warningAmberIsDrawnRounded();
     void warningAmberIsPaintedOnItsGrid();
     void progressArcReachesAsFarAsItsValue_data();

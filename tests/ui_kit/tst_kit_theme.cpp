@@ -334,14 +334,17 @@ void TestKitTheme::componentStylesFromTheTheme() {
 
 // The kit's own files are in its resources and Qt reads the families from them.
 void TestKitTheme::kitFontsComeFromItsResources() {
-    for (const char* file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf",
-                             "Inter-Bold.otf", "MaterialIcons-Regular.ttf"}) {
+    for (const char* file :
+         {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf",
+          "MaterialIcons-Regular.ttf", "MaterialIconsOutlined-Regular.otf",
+          "MaterialIconsOutlined-LICENSE.txt"}) {
         QVERIFY2(QFile::exists(QStringLiteral(":/qt/qml/TalvirUi/fonts/") + QLatin1String(file)),
                  file);
     }
     const QStringList families = registerTalvirFonts();
     QVERIFY2(families.contains(QStringLiteral("Inter")), qPrintable(families.join(", ")));
     QVERIFY2(families.contains(talvirIconFamily()), qPrintable(families.join(", ")));
+    QVERIFY2(families.contains(talvirOutlinedIconFamily()), qPrintable(families.join(", ")));
     QCOMPARE(QFontInfo(QFont(talvirTextFamily())).family(), QStringLiteral("Inter"));
 }
 

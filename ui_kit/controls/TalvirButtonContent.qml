@@ -8,6 +8,7 @@ Item {
 
     property string text
     property string iconName
+    property bool iconOutlined: false
     property real iconSize: 18
     property var textStyle: TalvirTheme.type.buttonLabel
     property color color
@@ -24,6 +25,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: content.iconName !== ""
             name: content.iconName
+            outlined: content.iconOutlined
             size: content.iconSize
             color: content.color
         }

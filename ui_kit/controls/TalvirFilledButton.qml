@@ -8,6 +8,8 @@ Button {
 
     readonly property var tokens: TalvirTheme.components.filledButton
     property string iconName
+    // The icon in its outlined style (see TalvirIcon).
+    property bool iconOutlined: false
     // The fill; a destructive action passes the scheme's error colour.
     property color containerColor: tokens.background
     readonly property color foreground: enabled ? tokens.foreground
@@ -30,6 +32,7 @@ Button {
     contentItem: TalvirButtonContent {
         text: control.text
         iconName: control.iconName
+        iconOutlined: control.iconOutlined
         textStyle: control.tokens.labelStyle
         color: control.foreground
     }

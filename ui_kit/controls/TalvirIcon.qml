@@ -2,13 +2,15 @@ import QtQuick
 import TalvirUi
 
 // An icon of the kit's icon font by its name ("info_outline"); warning_amber is drawn in the
-// rounded style, which the font lacks.
+// rounded style, which the font lacks. `outlined` takes the outlined style, which holds only the
+// icons the kit names in TALVIR_OUTLINED_ICONS (ui_kit/CMakeLists.txt).
 Item {
     id: icon
 
     property string name
     property real size: 24
     property color color: TalvirTheme.color.onSurface
+    property bool outlined: false
     readonly property bool drawn: name === "warning_amber"
 
     implicitWidth: size
@@ -21,7 +23,7 @@ Item {
         anchors.centerIn: parent
         visible: !icon.drawn
         text: icon.drawn ? "" : icon.name
-        font.family: TalvirTheme.iconFamily
+        font.family: icon.outlined ? TalvirTheme.outlinedIconFamily : TalvirTheme.iconFamily
         font.pixelSize: icon.size
         color: icon.color
     }

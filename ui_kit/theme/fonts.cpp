@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kFontFolder = ":/qt/qml/TalvirUi/fonts/";
 constexpr const char* kFontFiles[] = {
     "Inter-Regular.otf", "Inter-Medium.otf",          "Inter-SemiBold.otf",
-    "Inter-Bold.otf",    "MaterialIcons-Regular.ttf",
+    "Inter-Bold.otf",    "MaterialIcons-Regular.ttf", "MaterialIconsOutlined-Regular.otf",
 };
 
 }  // namespace
@@ -23,6 +23,10 @@ QString talvirTextFamily() {
 
 QString talvirIconFamily() {
     return QStringLiteral("Material Icons");
+}
+
+QString talvirOutlinedIconFamily() {
+    return QStringLiteral("Material Icons Outlined");
 }
 
 QStringList registerTalvirFonts() {

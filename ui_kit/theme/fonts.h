@@ -10,10 +10,13 @@ namespace talvir::ui {
 QString talvirTextFamily();
 // The family of the kit's icon font.
 QString talvirIconFamily();
+// The family of its outlined icons (only those the kit uses).
+QString talvirOutlinedIconFamily();
 
-// Adds the kit's font files (Inter 400/500/600/700 and the icon font) from its resources to the
-// application's fonts; once per process, later calls return the first result. Needs a
-// QGuiApplication. Returns the families Qt read from the files, empty when none could be added.
+// Adds the kit's font files (Inter 400/500/600/700, the icon font and its outlined icons) from its
+// resources to the application's fonts; once per process, later calls return the first result.
+// Needs a QGuiApplication. Returns the families Qt read from the files, empty when none could be
+// added.
 QStringList registerTalvirFonts();
 
 }  // namespace talvir::ui

@@ -40,6 +40,10 @@ QString TalvirThemeSingleton::iconFamily() const {
     return talvirIconFamily();
 }
 
+QString TalvirThemeSingleton::outlinedIconFamily() const {
+    return talvirOutlinedIconFamily();
+}
+
 QString TalvirThemeSingleton::toneIcon(int tone) const {
     return toneIconName(toneFromIndex(tone));
 }

@@ -24,6 +24,7 @@ class TalvirThemeSingleton : public QObject {
     Q_PROPERTY(QColor pageBackground READ pageBackground NOTIFY themeChanged)
     Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY themeChanged)
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+    Q_PROPERTY(QString outlinedIconFamily READ outlinedIconFamily CONSTANT)
     Q_PROPERTY(int pageTransitionDuration READ pageTransitionDuration NOTIFY themeChanged)
 
 public:
@@ -43,6 +44,7 @@ public:
     QColor pageBackground() const { return theme_.pageBackground; }
     QString fontFamily() const { return theme_.fontFamily; }
     QString iconFamily() const;
+    QString outlinedIconFamily() const;
     int pageTransitionDuration() const { return theme_.pageTransitionDuration; }
 
     // The icon-font name of a tone's icon.
