@@ -121,7 +121,8 @@ constexpr CatalogueEntry entries[] = {
      "Đã cài xong bản %1. Hãy mở lại ứng dụng để dùng giao diện mới."},
     {"reopenApp", "Reopen app", "Mở lại ứng dụng"},
     {"updateDialogTitle", "Version %1 is available", "Đã có bản %1"},
-    {"updateDialogVersions", "Current version %1 → new version %2", "Bản đang dùng %1 → bản mới %2"},
+    {"updateDialogVersions", "Current version %1 → new version %2",
+     "Bản đang dùng %1 → bản mới %2"},
     {"updateDialogNote",
      "The exam server pauses for about a minute. Data is backed up before installing; if the new "
      "version fails, the server returns to the old one.",
@@ -141,7 +142,8 @@ constexpr CatalogueEntry entries[] = {
     {"updateRolledBack",
      "The new version failed, so the server returned to the old version. Data is intact.",
      "Bản mới gặp lỗi nên máy chủ đã tự quay về bản cũ, dữ liệu giữ nguyên."},
-    {"updateEndFailed", "The update did not run; the server stays on the old version. Try again later.",
+    {"updateEndFailed",
+     "The update did not run; the server stays on the old version. Try again later.",
      "Chưa cập nhật được; máy chủ vẫn giữ nguyên bản cũ. Hãy thử lại sau."},
     {"updateExamOpen", "An exam is open. Updates can only run when no exam is open.",
      "Đang có ca thi mở. Chỉ cập nhật được khi không còn ca thi nào."},
@@ -155,6 +157,11 @@ constexpr CatalogueEntry entries[] = {
      "the old version. If this keeps happening, run the installer again.",
      "Chưa cập nhật được: không chạy được công cụ cập nhật của máy chủ. Máy chủ vẫn giữ nguyên bản "
      "cũ. Nếu lỗi này lặp lại, hãy chạy lại bộ cài."},
+    {"updateElevationDidNotStart",
+     "The update did not run: Windows PowerShell, which asks for administrator rights, could not "
+     "be started. The server stays on the old version.",
+     "Chưa cập nhật được: không chạy được Windows PowerShell để xin quyền quản trị. Máy chủ vẫn "
+     "giữ nguyên bản cũ."},
     {"updateOutcomeUnknown",
      "It is not known whether the update worked: what the update tool reported could not be read. "
      "Check the version shown here; if it is still the old one, open the log folder and send it to "

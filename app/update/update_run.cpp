@@ -2,6 +2,7 @@
 // for its outcome, and the section brought up to date afterwards.
 #include <QPointer>
 #include <QQuickItem>
+#include <stdexcept>
 
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
@@ -19,12 +20,26 @@ namespace proctyl {
 
 namespace {
 
+// PowerShell, which runs the elevated command, could not be started (the tool itself did).
+class ElevationDidNotStart : public std::runtime_error {
+public:
+    ElevationDidNotStart() : std::runtime_error("PowerShell could not be started") {}
+};
+
 // The "update" command, once more elevated when the tool asks for administrator rights.
 QCoro::Task<CliResult> runUpdateCommand(std::shared_ptr<HostCli> cli) {
     const QStringList arguments{QStringLiteral("update")};
     CliResult result = co_await cli->run(arguments);
-    if (result.exitCode == 77)
-        result = co_await cli->runElevated(arguments);
+    if (result.exitCode == 77) {
+        bool started = true;
+        try {
+            result = co_await cli->runElevated(arguments);
+        } catch (const CliStartError&) {
+            started = false;
+        }
+        if (!started)
+            throw ElevationDidNotStart();
+    }
     co_return result;
 }
 
@@ -59,6 +74,9 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     } catch (const CliStartError&) {
         // Nothing ran, so nothing changed on the server.
         failure = l10n->text("updateToolDidNotStart");
+    } catch (const ElevationDidNotStart&) {
+        // The tool asked for administrator rights and stopped; what failed was the way to them.
+        failure = l10n->text("updateElevationDidNotStart");
     } catch (const CliOutputEncodingError&) {
         // The tool ran, but what it said cannot be read: it may have changed the server.
         failure = l10n->text("updateOutcomeUnknown");

@@ -187,8 +187,18 @@ void TestUpdateRun::failedCommandEndsWithoutAPoll_data() {
         << QString::fromUtf8(
                "Chưa cập nhật được: không chạy được công cụ cập nhật của máy chủ. Máy chủ vẫn "
                "giữ nguyên bản cũ. Nếu lỗi này lặp lại, hãy chạy lại bộ cài.");
-    QTest::newRow("the elevated run cannot start")
-        << "en" << QStringList{"77:", "cannot start"} << didNotStart;
+    // PowerShell missing: it is not the update tool that could not start.
+    QTest::newRow("PowerShell cannot start")
+        << "en" << QStringList{"77:", "cannot start"}
+        << QStringLiteral(
+               "The update did not run: Windows PowerShell, which asks for "
+               "administrator rights, could not be started. The server stays on the "
+               "old version.");
+    QTest::newRow("PowerShell cannot start, vi")
+        << "vi" << QStringList{"77:", "cannot start"}
+        << QString::fromUtf8(
+               "Chưa cập nhật được: không chạy được Windows PowerShell để xin quyền "
+               "quản trị. Máy chủ vẫn giữ nguyên bản cũ.");
     QTest::newRow("output that is not UTF-8") << "en" << QStringList{"not UTF-8"} << outcomeUnknown;
 }
 
