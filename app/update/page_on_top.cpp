@@ -26,21 +26,22 @@ QQuickItem* navigatorAbove(const QQuickItem* item) {
     return nullptr;
 }
 
-bool modalPopupOpen(QQuickWindow* window) {
+bool popupOpen(QQuickWindow* window) {
     if (!window)
         return false;
     QQuickOverlay* overlay = QQuickOverlay::overlay(window);
     if (!overlay)
         return false;
     for (const QQuickPopup* popup : QQuickOverlayPrivate::get(overlay)->allPopups) {
-        if (popup->isModal() && popup->isVisible())
+        // A menu is not modal, yet a dialog opened over it would take Escape from it.
+        if (popup->isVisible() && !popup->inherits("QQuickToolTip"))
             return true;
     }
     return false;
 }
 
 bool pageOnTop(const QQuickItem* item) {
-    if (!item || !item->window() || modalPopupOpen(item->window()))
+    if (!item || !item->window() || popupOpen(item->window()))
         return false;
     const QQuickItem* navigator = navigatorAbove(item);
     if (!navigator)

@@ -9,11 +9,12 @@ namespace proctyl {
 // nullptr when `item` is not on a page of one.
 QQuickItem* navigatorAbove(const QQuickItem* item);
 
-// Whether a modal popup, such as a confirmation dialog, is open in `window`.
-bool modalPopupOpen(QQuickWindow* window);
+// Whether a popup that the person works in is open in `window`: a dialog, such as a confirmation,
+// or a menu. Tooltips do not count.
+bool popupOpen(QQuickWindow* window);
 
 // Whether the page that holds `item` is the topmost one: the navigator's current page (when it is
-// on a navigator at all), with no modal popup open above it.
+// on a navigator at all), with no dialog or menu open above it.
 bool pageOnTop(const QQuickItem* item);
 
 }  // namespace proctyl

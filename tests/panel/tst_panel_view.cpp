@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
 #include "support/language_overrides.h"
 
@@ -257,6 +258,29 @@ void TestPanelView::actionsFollowTheLanguage() {
     QCOMPARE(page_->textOf("status-advice"), QString::fromUtf8("Đóng cửa sổ này thì máy chủ vẫn chạy."));
     QCOMPARE(page_->textOf("status-restart"), QString::fromUtf8("Khởi động lại máy chủ thi"));
     QCOMPARE(page_->visibleItem("status-more")->property("text").toString(), QString::fromUtf8("Thao tác khác"));
+}
+
+// The automatic update prompt does not open over an open menu (Escape would then close the prompt
+// and leave the menu): it waits until the menu has closed, as for a dialog.
+void TestPanelView::updatePromptWaitsForAnOpenMenu() {
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    showWith(running);
+    page_->view().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&page_->view()));
+    QVERIFY(page_->click("status-more"));
+    QTRY_VERIFY(page_->visibleItem("status-stop"));
+
+    cli_->alwaysFor["update"] =
+        ScriptedHostCli::result(0, R"({"current": "1.4.2", "latest": "1.5.0", "available": true})");
+    page_->container().invalidate(proctyl::hostUpdateProvider);
+    QTest::qWait(100);  // the prompt is asked for after the frame
+    QVERIFY(!page_->visibleItem("update-dialog-confirm"));
+    QVERIFY(page_->visibleItem("status-stop"));
+
+    QTest::keyClick(&page_->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!page_->visibleItem("status-stop"));
+    page_->clock().advance(5s);  // the next status: the section is built again, the page on top
+    QTRY_VERIFY(page_->visibleItem("update-dialog-confirm"));
 }
 
 QTEST_MAIN(TestPanelView)

@@ -25,6 +25,7 @@ private slots:
     void unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading();
     void checksSummaryHoldsTheFailureThroughRetries();
     void actionsFollowTheLanguage();
+    void updatePromptWaitsForAnOpenMenu();
 
 private:
     void showWith(const QString& statusJson);
