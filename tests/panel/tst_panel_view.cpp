@@ -283,4 +283,30 @@ void TestPanelView::updatePromptWaitsForAnOpenMenu() {
     QTRY_VERIFY(page_->visibleItem("update-dialog-confirm"));
 }
 
+// Back from the stop dialog, the focus is on "More actions" again and its tooltip shows; when the
+// page scrolls, the tooltip goes instead of staying where the button was.
+void TestPanelView::tooltipGoesWhenThePageScrolls() {
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    showWith(running);
+    page_->view().resize(760, 500);  // the page scrolls
+    page_->view().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&page_->view()));
+    QVERIFY(page_->click("status-more"));
+    QTRY_VERIFY(page_->visibleItem("status-stop"));
+    QVERIFY(page_->click("status-stop"));
+    QTRY_VERIFY(page_->visibleItem("stop-dialog-keep"));
+    QVERIFY(page_->click("stop-dialog-keep"));
+    QTRY_VERIFY(!page_->visibleItem("stop-dialog-keep"));
+    QObject* tooltip =
+        page_->visibleItem("status-more")->findChild<QObject*>("status-more-tooltip");
+    QVERIFY(tooltip);
+    QTRY_VERIFY(tooltip->property("visible").toBool());
+
+    auto* flickable =
+        page_->visibleItem("host-scroll")->property("contentItem").value<QQuickItem*>();
+    QVERIFY(flickable);
+    flickable->setProperty("contentY", 120);
+    QTRY_VERIFY(!tooltip->property("visible").toBool());
+}
+
 QTEST_MAIN(TestPanelView)

@@ -26,6 +26,7 @@ private slots:
     void checksSummaryHoldsTheFailureThroughRetries();
     void actionsFollowTheLanguage();
     void updatePromptWaitsForAnOpenMenu();
+    void tooltipGoesWhenThePageScrolls();
 
 private:
     void showWith(const QString& statusJson);

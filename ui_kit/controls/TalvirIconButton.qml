@@ -11,6 +11,25 @@ Button {
     property real iconSize: tokens.iconSize
     property color iconColor: tokens.foreground
     property bool showToolTip: text !== ""
+    // A tooltip belongs to where its button stands: when the view around it scrolls, the tooltip
+    // goes (the focus may stay), and comes back with the next hover or keyboard focus.
+    property bool toolTipDismissed: false
+    property Item scroller: null
+    Component.onCompleted: {
+        for (let item = parent; item; item = item.parent) {
+            if (item.contentY !== undefined && item.flicking !== undefined) {
+                scroller = item
+                break
+            }
+        }
+    }
+    Connections {
+        target: control.scroller
+        function onContentXChanged() { control.toolTipDismissed = true }
+        function onContentYChanged() { control.toolTipDismissed = true }
+    }
+    onHoveredChanged: if (hovered) toolTipDismissed = false
+    onActiveFocusChanged: if (activeFocus) toolTipDismissed = false
 
     implicitWidth: tokens.size
     implicitHeight: tokens.size
@@ -55,6 +74,7 @@ Button {
     TalvirToolTip {
         objectName: control.objectName ? control.objectName + "-tooltip" : ""
         text: control.text
-        visible: control.showToolTip && (control.hovered || control.visualFocus)
+        visible: control.showToolTip && !control.toolTipDismissed
+                 && (control.hovered || control.visualFocus)
     }
 }
