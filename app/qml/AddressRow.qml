@@ -20,6 +20,9 @@ RowLayout {
         objectName: "address-row-text"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignVCenter
+        // Centred in whatever height the row gives it: a row first laid out at another width can
+        // keep a taller text box than its one line needs.
+        verticalAlignment: TextEdit.AlignVCenter
         text: row.address
         readOnly: true
         selectByMouse: true

@@ -1,6 +1,7 @@
 #include "tst_panel_view.h"
 
 #include <QTest>
+#include <cmath>
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
@@ -310,3 +311,31 @@ void TestPanelView::tooltipGoesWhenThePageScrolls() {
 }
 
 QTEST_MAIN(TestPanelView)
+// Each address stands level with its copy button, also a row whose text the panel laid out first
+// at another width (Vietnamese letters in a long host name, on a fresh start).
+void TestPanelView::addressTextIsLevelWithItsCopyButton() {
+    const char* status =
+        R"({"installed": true, "running": true, "responding": true, "rootExists": true,
+        "urls": ["http://máy-chủ-thi.trường-thpt-nguyễn-huệ.edu.vn:8080/", "http://192.168.1.20:8080/"]})";
+    page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
+    showWith(QString::fromUtf8(status));
+    const auto texts =
+        testing_support::findAllShown(page_->view().contentItem(), "address-row-text");
+    const auto buttons =
+        testing_support::findAllShown(page_->view().contentItem(), "address-row-copy");
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(buttons.size(), 2);
+    for (int row = 0; row < 2; ++row) {
+        QQuickItem* text = texts.at(row);
+        QRectF line;
+        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, line),
+                                  Q_ARG(int, 0));
+        const qreal lineCentre = text->mapToScene(line.center()).y();
+        const qreal buttonCentre = testing_support::sceneRect(buttons.at(row)).center().y();
+        QVERIFY2(std::abs(lineCentre - buttonCentre) <= 1,
+                 qPrintable(QStringLiteral("row %1: text at %2, button at %3")
+                                .arg(row)
+                                .arg(lineCentre)
+                                .arg(buttonCentre)));
+    }
+}

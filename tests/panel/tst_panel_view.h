@@ -27,6 +27,7 @@ private slots:
     void actionsFollowTheLanguage();
     void updatePromptWaitsForAnOpenMenu();
     void tooltipGoesWhenThePageScrolls();
+    void addressTextIsLevelWithItsCopyButton();
 
 private:
     void showWith(const QString& statusJson);
