@@ -12,6 +12,18 @@
 
 namespace proctyl {
 
+namespace {
+
+QCoro::Task<> copyQuietly(CopyText copyText, QString text) {
+    try {
+        co_await copyText(text);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "The selection could not be copied:" << error.what();
+    }
+}
+
+}  // namespace
+
 AddressCopier::AddressCopier(QObject* parent) : QObject(parent) {}
 
 void AddressCopier::componentComplete() {
@@ -21,6 +33,11 @@ void AddressCopier::componentComplete() {
 void AddressCopier::copy(const QString& text) {
     if (container_)
         copyThenTell(text);
+}
+
+void AddressCopier::copySelection(const QString& text) {
+    if (container_)
+        copyQuietly(container_->read(hostClipboardProvider), text);
 }
 
 QCoro::Task<> AddressCopier::copyThenTell(QString text) {

@@ -24,6 +24,8 @@ public:
 
     // Puts `text` on the clipboard, then shows the "copied" toast if the row is still on screen.
     Q_INVOKABLE void copy(const QString& text);
+    // Puts a selected part of the address on the clipboard, without a toast (as a text box does).
+    Q_INVOKABLE void copySelection(const QString& text);
 
     void classBegin() override {}
     void componentComplete() override;

@@ -23,15 +23,23 @@ RowLayout {
         // Centred in whatever height the row gives it: a row first laid out at another width can
         // keep a taller text box than its one line needs.
         verticalAlignment: TextEdit.AlignVCenter
-        text: row.address
+        text: AddressWrapping.breakable(row.address)
         readOnly: true
         selectByMouse: true
         font: TalvirTheme.type.titleMedium.font
         color: TalvirTheme.type.titleMedium.color
         selectionColor: TalvirTheme.alpha(TalvirTheme.color.primary, 0.24)
         selectedTextColor: color
-        // A long address wraps rather than being cut off.
-        wrapMode: TextEdit.WrapAnywhere
+        // A long address wraps rather than being cut off: at a "/" or before the port's ":",
+        // within a name or a port only when that is not enough.
+        wrapMode: TextEdit.Wrap
+        // What is copied is the address itself, without the places where it may wrap.
+        Keys.onPressed: (event) => {
+            if (event.matches(StandardKey.Copy) && selectedText !== "") {
+                copier.copySelection(AddressWrapping.plain(selectedText))
+                event.accepted = true
+            }
+        }
     }
 
     TalvirIconButton {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "address_view.h"
+#include "app/address/address_wrapping.h"
 #include "app/address/clipboard.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
@@ -138,7 +139,8 @@ void TestAddressCard::refreshWithTheSameAddressesKeepsTheRows() {
     QMetaObject::invokeMethod(rows.at(1), "selectAll");
     demo_->setStatus({first, second}, 9000);
     QCOMPARE(findAllShown(demo_->view().root(), "address-row-text"), rows);
-    QCOMPARE(rows.at(1)->property("selectedText").toString(), second);
+    QCOMPARE(proctyl::withoutAddressBreaks(rows.at(1)->property("selectedText").toString()),
+             second);
 }
 
 void TestAddressCard::copyPutsExactlyThatAddressAndOneToast() {
@@ -242,6 +244,72 @@ void TestAddressCard::systemClipboardGetsThePlainText() {
     }());
     QCOMPARE(QGuiApplication::clipboard()->text(), third);
     QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+// "|" marks a place where the address may wrap.
+void TestAddressCard::breakPlacesOfAnAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("places");
+    QTest::newRow("host and port") << "http://192.168.1.20:8080/"
+                                   << "http://|192.168.1.20|:8080/";
+    QTest::newRow("a path") << "http://exam.local:8080/thi/phong-3"
+                            << "http://|exam.local|:8080/|thi/|phong-3";
+    QTest::newRow("no port") << "https://exam.local/"
+                             << "https://|exam.local/";
+    QTest::newRow("IPv6") << "http://[fe80::1c2d:3e4f]:8080/"
+                          << "http://|[fe80::1c2d:3e4f]|:8080/";
+    QTest::newRow("no scheme") << "exam.local:8080"
+                               << "exam.local|:8080";
+}
+
+void TestAddressCard::breakPlacesOfAnAddress() {
+    QFETCH(QString, address);
+    QFETCH(QString, places);
+    const QString shown = proctyl::withAddressBreaks(address);
+    QCOMPARE(QString(shown).replace(QChar(0x200B), u'|').remove(QChar(0x2060)), places);
+    QCOMPARE(proctyl::withoutAddressBreaks(shown), address);
+}
+
+// Too long for its line, an address wraps at a "/" or before the ":" of its port, never inside the
+// port.
+void TestAddressCard::longAddressWrapsAtASlashOrBeforeItsPort_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("lines");
+    const QString hyphens =
+        QStringLiteral("http://phong-thi-so-3.truong-thpt-nguyenhue.edu.vn:8080/");
+    const QString oneWord =
+        QStringLiteral("http://phongthiso3truongthptnguyenhuedanang.edu.vn:8080/");
+    QTest::newRow("before the port")
+        << hyphens << 560
+        << QStringList{"http://phong-thi-so-3.truong-thpt-nguyenhue.edu.vn", ":8080/"};
+    QTest::newRow("at a hyphen, the port whole")
+        << hyphens << 500
+        << QStringList{"http://phong-thi-so-3.truong-thpt-", "nguyenhue.edu.vn:8080/"};
+    QTest::newRow("after the scheme, before the port")
+        << oneWord << 540
+        << QStringList{"http://", "phongthiso3truongthptnguyenhuedanang.edu.vn", ":8080/"};
+}
+
+void TestAddressCard::longAddressWrapsAtASlashOrBeforeItsPort() {
+    QFETCH(QString, address);
+    QFETCH(int, width);
+    QFETCH(QStringList, lines);
+    QVERIFY(demo_->show({address}, QSize(width, 820)));
+    QCOMPARE(address_testing::linesOf(findAllShown(demo_->view().root(), "address-row-text").at(0)),
+             lines);
+}
+
+// Ctrl+C in an address copies the address as it is, without the places where it may wrap.
+void TestAddressCard::copiedSelectionIsThePlainAddress() {
+    QVERIFY(demo_->show({first, second}));
+    QSignalSpy toasts(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
+    QQuickItem* text = findAllShown(demo_->view().root(), "address-row-text").at(1);
+    text->forceActiveFocus();
+    QMetaObject::invokeMethod(text, "selectAll");
+    QTest::keySequence(&demo_->window(), QKeySequence::Copy);
+    QCOMPARE(recorded_->copied, QStringList{second});
+    QCOMPARE(toasts.size(), 0);
 }
 
 QTEST_MAIN(TestAddressCard)

@@ -28,6 +28,11 @@ private slots:
     void openDoesNotWaitAndShowsNoFailure();
     void projectionGetsEveryAddressAndStartsWithTheFirst();
     void systemClipboardGetsThePlainText();
+    void breakPlacesOfAnAddress_data();
+    void breakPlacesOfAnAddress();
+    void longAddressWrapsAtASlashOrBeforeItsPort_data();
+    void longAddressWrapsAtASlashOrBeforeItsPort();
+    void copiedSelectionIsThePlainAddress();
 
 private:
     // The clipboard and the opener record what they get; each waits for its completer.
