@@ -10,10 +10,13 @@
 // desktop before the host shows its own window.
 #include <windows.h>
 
+#include <QJsonDocument>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QWindow>
 #include <memory>
 
+#include "item_dump.h"
 #include "proctyl/embedding.h"
 #include "view.h"
 
@@ -30,10 +33,15 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    bool WriteDescription() const;
 
     QQuickWindow& window_;
     HWND handle_ = nullptr;
     std::unique_ptr<QWindow> foreign_;
+    // Tests that drive the program from outside set PROCTYL_INSPECT_FILE; the message below then
+    // writes what the view shows into that file (item_dump.h). Without the variable it does nothing.
+    QString inspectFile_ = qEnvironmentVariable("PROCTYL_INSPECT_FILE");
+    UINT describeMessage_ = RegisterWindowMessageW(L"ProctylDescribeView");
 };
 
 namespace {
@@ -66,6 +74,12 @@ HWND QtWindowOf(QWindow& window) {
     return reinterpret_cast<HWND>(window.winId());
 }
 
+QPoint ClientOriginOnScreen(HWND window) {
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    return {origin.x, origin.y};
+}
+
 }  // namespace
 
 NativeViewParent::NativeViewParent(QQuickWindow& window, int width, int height) : window_(window) {
@@ -93,6 +107,17 @@ NativeViewParent::~NativeViewParent() {
     }
 }
 
+bool NativeViewParent::WriteDescription() const {
+    QSaveFile file(inspectFile_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QJsonObject description =
+        describeView(window_, ClientOriginOnScreen(QtWindowOf(window_)));
+    file.write(QJsonDocument(description).toJson(QJsonDocument::Compact));
+    return file.commit();
+}
+
 LRESULT CALLBACK NativeViewParent::Procedure(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam) {
     auto* self = reinterpret_cast<NativeViewParent*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -112,6 +137,9 @@ LRESULT CALLBACK NativeViewParent::Procedure(HWND window, UINT message, WPARAM w
     case WM_ERASEBKGND:
         return 1;  // the Qt window covers all of it
     default:
+        if (message == self->describeMessage_ && !self->inspectFile_.isEmpty()) {
+            return self->WriteDescription() ? 1 : 0;
+        }
         return DefWindowProcW(window, message, wparam, lparam);
     }
 }

@@ -95,7 +95,15 @@ REG
 run)
     shift
     use_display
-    exec "$wine_bin/wine64" "$@"
+    # Wine's console server for the console programs that a test starts (the host tool) keeps
+    # the standard streams it inherited open after the test ends; through a file, the caller
+    # (ctest) waits only for the test itself.
+    output=$(mktemp "$dir/run.XXXXXX")
+    status=0
+    "$wine_bin/wine64" "$@" >"$output" 2>&1 </dev/null || status=$?
+    cat "$output"
+    rm -f "$output"
+    exit "$status"
     ;;
 stop)
     stop_session
