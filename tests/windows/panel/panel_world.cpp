@@ -50,7 +50,18 @@ RECT WindowRect(HWND window) {
 }
 
 ScreenImage SaveShot(const PanelRun& panel, const std::wstring& name) {
+    // The screen follows the scene a frame later: taken once two looks in a row agree (or after
+    // a while, for a page that moves, such as a spinner).
     ScreenImage image = CaptureScreen(WindowRect(panel.Window()));
+    WaitUntil(
+        [&] {
+            Sleep(100);
+            ScreenImage again = CaptureScreen(WindowRect(panel.Window()));
+            const bool settled = again.pixels == image.pixels;
+            image = std::move(again);
+            return settled;
+        },
+        3000);
     image.SaveBmp(ShotFolder() + L"\\" + name + L".bmp");
     return image;
 }

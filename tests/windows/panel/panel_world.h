@@ -23,6 +23,6 @@ inline constexpr char kRunningTitleVi[] = "Máy chủ thi đang chạy";
 inline constexpr char kNotRunningTitle[] = "The exam server is not running";
 
 RECT WindowRect(HWND window);
-// The panel's window as the screen shows it now, into ShotFolder() as <name>.bmp, for people to
-// look at; also given back for checks.
+// The panel's window as the screen shows it once it has settled, into ShotFolder() as <name>.bmp
+// for people to look at; also given back for checks.
 ScreenImage SaveShot(const PanelRun& panel, const std::wstring& name);

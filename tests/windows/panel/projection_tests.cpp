@@ -55,17 +55,7 @@ void FillsTheMonitorAndComesBack(Check& check) {
         const RECT code = {static_cast<LONG>(qr->x), static_cast<LONG>(qr->y),
                            static_cast<LONG>(qr->x + qr->width),
                            static_cast<LONG>(qr->y + qr->height)};
-        // Painted once two looks in a row agree.
-        ScreenImage shot = CaptureScreen(WindowRect(window));
-        WaitUntil(
-            [&] {
-                ScreenImage again = CaptureScreen(WindowRect(window));
-                const bool settled = again.pixels == shot.pixels && again.Count(code, 0) > 0;
-                shot = std::move(again);
-                return settled;
-            },
-            5000);
-        shot.SaveBmp(ShotFolder() + L"\\projection.bmp");
+        const ScreenImage shot = SaveShot(panel, L"projection");
         const int black = shot.Count(code, 0x000000);
         const int white = shot.Count(code, 0xFFFFFF);
         const int all = (code.right - code.left) * (code.bottom - code.top);
