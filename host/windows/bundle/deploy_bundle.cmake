@@ -10,8 +10,16 @@
 # Variables: BUNDLE, QT_PREFIX, QML_SOURCES (list), SCANNER (qmlimportscanner of the host Qt),
 # OBJDUMP, STRIP (empty: no stripping), RUNTIME_DIRS (list: where the MinGW runtime DLLs lie),
 # EXTRA_PROGRAMS (list: further programs that get their DLLs beside them, e.g. test stand-ins).
+#
+# With PROGRAM set instead of BUNDLE, it lays out only that one Qt program's folder the same way
+# (its DLLs, the platform plugin, qt.conf; no QML modules): the benchmarks' baseline.
 cmake_minimum_required(VERSION 3.25)
 
+if(PROGRAM)
+    get_filename_component(BUNDLE "${PROGRAM}" DIRECTORY)
+    set(QML_SOURCES none)
+    set(SCANNER none)
+endif()
 foreach(variable BUNDLE QT_PREFIX QML_SOURCES SCANNER OBJDUMP RUNTIME_DIRS)
     if(NOT ${variable})
         message(FATAL_ERROR "deploy_bundle: ${variable} is not set")
@@ -35,54 +43,57 @@ function(deploy_file source destination_dir)
     endif()
 endfunction()
 
-# The QML modules the views import, as the host's scanner finds them in the prefix.
-set(scanner_arguments)
-foreach(folder IN LISTS QML_SOURCES)
-    list(APPEND scanner_arguments -rootPath "${folder}")
-endforeach()
-execute_process(
-    COMMAND "${SCANNER}" ${scanner_arguments} -importPath "${QT_PREFIX}/qml"
-    OUTPUT_VARIABLE imports RESULT_VARIABLE scanned)
-if(NOT scanned EQUAL 0)
-    message(FATAL_ERROR "deploy_bundle: ${SCANNER} failed")
-endif()
-# QtQuick.Controls names every style it has as an optional import; the program sets Basic.
-set(unused_modules_regex
-    "^QtQuick\\.Controls\\.(Fusion|Material|Imagine|Universal|Windows|macOS|iOS)(\\..*)?$|^QtQuick\\.NativeStyle$")
-set(qml_modules)
-string(JSON count LENGTH "${imports}")
-math(EXPR last "${count} - 1")
-foreach(index RANGE ${last})
-    string(JSON type ERROR_VARIABLE no_type GET "${imports}" ${index} type)
-    string(JSON name ERROR_VARIABLE no_name GET "${imports}" ${index} name)
-    string(JSON path ERROR_VARIABLE no_path GET "${imports}" ${index} path)
-    if(no_path OR NOT type STREQUAL "module" OR name MATCHES "${unused_modules_regex}")
-        continue()
-    endif()
-    file(RELATIVE_PATH relative "${QT_PREFIX}/qml" "${path}")
-    if(relative MATCHES "^\\.\\.")
-        continue()  # the program's own modules, built into its libraries
-    endif()
-    list(APPEND qml_modules "${relative}")
-endforeach()
-list(REMOVE_DUPLICATES qml_modules)
-
-# A module folder's own files (its sub-modules are listed on their own), without what only
-# tools read.
 set(binaries)
-foreach(relative IN LISTS qml_modules)
-    file(GLOB files LIST_DIRECTORIES false "${QT_PREFIX}/qml/${relative}/*")
-    foreach(file IN LISTS files)
-        if(file MATCHES "\\.(qmltypes|json|debug)$")
+if(NOT PROGRAM)
+    # The QML modules the views import, as the host's scanner finds them in the prefix.
+    set(scanner_arguments)
+    foreach(folder IN LISTS QML_SOURCES)
+        list(APPEND scanner_arguments -rootPath "${folder}")
+    endforeach()
+    execute_process(
+        COMMAND "${SCANNER}" ${scanner_arguments} -importPath "${QT_PREFIX}/qml"
+        OUTPUT_VARIABLE imports RESULT_VARIABLE scanned)
+    if(NOT scanned EQUAL 0)
+        message(FATAL_ERROR "deploy_bundle: ${SCANNER} failed")
+    endif()
+    # QtQuick.Controls names every style it has as an optional import; the program sets Basic.
+    set(unused_modules_regex
+        "^QtQuick\\.Controls\\.(Fusion|Material|Imagine|Universal|Windows|macOS|iOS)(\\..*)?$|^QtQuick\\.NativeStyle$")
+    set(qml_modules)
+    string(JSON count LENGTH "${imports}")
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON type ERROR_VARIABLE no_type GET "${imports}" ${index} type)
+        string(JSON name ERROR_VARIABLE no_name GET "${imports}" ${index} name)
+        string(JSON path ERROR_VARIABLE no_path GET "${imports}" ${index} path)
+        if(no_path OR NOT type STREQUAL "module" OR name MATCHES "${unused_modules_regex}")
             continue()
         endif()
-        deploy_file("${file}" "${BUNDLE}/qml/${relative}")
-        if(file MATCHES "\\.dll$")
-            get_filename_component(name "${file}" NAME)
-            list(APPEND binaries "${BUNDLE}/qml/${relative}/${name}")
+        file(RELATIVE_PATH relative "${QT_PREFIX}/qml" "${path}")
+        if(relative MATCHES "^\\.\\.")
+            continue()  # the program's own modules, built into its libraries
         endif()
+        list(APPEND qml_modules "${relative}")
     endforeach()
-endforeach()
+    list(REMOVE_DUPLICATES qml_modules)
+
+    # A module folder's own files (its sub-modules are listed on their own), without what only
+    # tools read.
+    foreach(relative IN LISTS qml_modules)
+        file(GLOB files LIST_DIRECTORIES false "${QT_PREFIX}/qml/${relative}/*")
+        foreach(file IN LISTS files)
+            if(file MATCHES "\\.(qmltypes|json|debug)$")
+                continue()
+            endif()
+            deploy_file("${file}" "${BUNDLE}/qml/${relative}")
+            if(file MATCHES "\\.dll$")
+                get_filename_component(name "${file}" NAME)
+                list(APPEND binaries "${BUNDLE}/qml/${relative}/${name}")
+            endif()
+        endforeach()
+    endforeach()
+
+endif()
 
 deploy_file("${QT_PREFIX}/plugins/platforms/qwindows.dll" "${BUNDLE}/plugins/platforms")
 list(APPEND binaries "${BUNDLE}/plugins/platforms/qwindows.dll")
@@ -133,6 +144,10 @@ function(deploy_dependencies destination_dir)
     endwhile()
 endfunction()
 
+if(PROGRAM)
+    deploy_dependencies("${BUNDLE}" "${PROGRAM}" ${binaries})
+    return()
+endif()
 file(GLOB own_binaries "${BUNDLE}/*.exe" "${BUNDLE}/*.dll")
 list(FILTER own_binaries EXCLUDE REGEX "/(Qt6[^/]*|lib[^/]*)\\.dll$")
 deploy_dependencies("${BUNDLE}" ${own_binaries} "${BUNDLE}/data/app.so" ${binaries})
