@@ -22,15 +22,20 @@ std::wstring FromUnixPath(const char* unix_path) {
     return path;
 }
 
+// A folder no one else uses: Wine hands out process ids again soon, and a panel left running by an
+// earlier, killed test run would otherwise write into a folder of the same name.
 std::wstring NewTempFolder() {
-    static int counter = 0;
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"proctyl-panel-" +
-                                std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                std::to_wstring(++counter);
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
+    for (unsigned attempt = 0;; ++attempt) {
+        const std::wstring folder = std::wstring(temp) + L"proctyl-panel-" +
+                                    std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                    std::to_wstring(GetTickCount64()) + L"-" +
+                                    std::to_wstring(attempt);
+        if (CreateDirectoryW(folder.c_str(), nullptr)) {
+            return folder;
+        }
+    }
 }
 
 template <typename Visit>

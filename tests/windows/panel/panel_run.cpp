@@ -50,12 +50,13 @@ std::wstring EnvironmentBlock(const std::map<std::wstring, std::wstring>& change
     return result;
 }
 
+// Unique also across test runs: Wine hands out process ids again soon.
 std::wstring UniqueTempFile(const wchar_t* suffix) {
     static int counter = 0;
     wchar_t folder[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
     return std::wstring(folder) + L"proctyl-panel-view-" + std::to_wstring(GetCurrentProcessId()) +
-           L"-" + std::to_wstring(++counter) + suffix;
+           L"-" + std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(++counter) + suffix;
 }
 
 std::string ReadWholeFile(const std::wstring& path) {
