@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
         environment.insert(QStringLiteral("TALVIR_SIM_ROOT"), windowsPath(server.root()));
         environment.insert(QStringLiteral("HOME"),
                            windowsPath(QFileInfo(server.root()).absolutePath() + "/home"));
-        const auto b = runOnce(watch, bare, QStringLiteral("Bare Qt Quick window"), environment,
-                               settleMs);
+        const auto b =
+            runOnce(watch, bare, QStringLiteral("Bare Qt Quick window"), environment, settleMs);
         const auto p =
             runOnce(watch, panel, QStringLiteral("Talvir Proctyl"), environment, settleMs);
         if (!b || !p) {

@@ -39,7 +39,8 @@ private:
     HWND handle_ = nullptr;
     std::unique_ptr<QWindow> foreign_;
     // Tests that drive the program from outside set PROCTYL_INSPECT_FILE; the message below then
-    // writes what the view shows into that file (item_dump.h). Without the variable it does nothing.
+    // writes what the view shows into that file (item_dump.h). Without the variable it does
+    // nothing.
     QString inspectFile_ = qEnvironmentVariable("PROCTYL_INSPECT_FILE");
     UINT describeMessage_ = RegisterWindowMessageW(L"ProctylDescribeView");
 };
@@ -125,22 +126,22 @@ LRESULT CALLBACK NativeViewParent::Procedure(HWND window, UINT message, WPARAM w
         return DefWindowProcW(window, message, wparam, lparam);
     }
     switch (message) {
-    case WM_SIZE:
-        // The host sizes this window; the Qt window fills it and reports its new size to Qt.
-        SetWindowPos(QtWindowOf(self->window_), nullptr, 0, 0, LOWORD(lparam), HIWORD(lparam),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    case WM_SETFOCUS:
-        // The host gives the focus to its content; the keyboard belongs to the Qt window.
-        SetFocus(QtWindowOf(self->window_));
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // the Qt window covers all of it
-    default:
-        if (message == self->describeMessage_ && !self->inspectFile_.isEmpty()) {
-            return self->WriteDescription() ? 1 : 0;
-        }
-        return DefWindowProcW(window, message, wparam, lparam);
+        case WM_SIZE:
+            // The host sizes this window; the Qt window fills it and reports its new size to Qt.
+            SetWindowPos(QtWindowOf(self->window_), nullptr, 0, 0, LOWORD(lparam), HIWORD(lparam),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        case WM_SETFOCUS:
+            // The host gives the focus to its content; the keyboard belongs to the Qt window.
+            SetFocus(QtWindowOf(self->window_));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the Qt window covers all of it
+        default:
+            if (message == self->describeMessage_ && !self->inspectFile_.isEmpty()) {
+                return self->WriteDescription() ? 1 : 0;
+            }
+            return DefWindowProcW(window, message, wparam, lparam);
     }
 }
 

@@ -1,17 +1,10 @@
 // Opening an address on this machine reaches the shell (ShellExecuteW): the session made the
 // recorder the prefix's handler of web addresses, so no browser starts.
+#include "hex_text.h"
 #include "panel_groups.h"
 #include "panel_world.h"
 
 namespace {
-
-std::string FromHex(const std::string& hex) {
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return bytes;
-}
 
 void OpeningAnAddressReachesTheShell(Check& check) {
     PanelCase world(check);

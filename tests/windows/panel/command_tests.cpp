@@ -43,8 +43,8 @@ void ARestartAnswered77RunsElevatedAndSucceeds(Check& check) {
     check.Expect(restarts == std::vector<bool>{false, true},
                  "first the plain restart, then exactly one elevated one");
 
-    const std::string tool = proctyl::plugin_text::Utf8FromWide(
-        BundleFolder() + L"\\server\\bin\\talvir-proctyl.exe");
+    const std::string tool =
+        proctyl::plugin_text::Utf8FromWide(BundleFolder() + L"\\server\\bin\\talvir-proctyl.exe");
     const std::vector<std::vector<std::string>> expected = {{
         "-NoProfile",
         "-Command",

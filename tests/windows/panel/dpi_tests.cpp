@@ -35,10 +35,11 @@ std::optional<Drawn> OpenAt(Check& check, DWORD dpi, const std::wstring& shot) {
     RECT client = {};
     GetClientRect(panel.Window(), &client);
     // Qt sizes its window in whole logical pixels: at 1.5 the page may be half a pixel off.
-    check.Expect(std::abs(view->width - client.right) < 1 && std::abs(view->height - client.bottom) < 1,
-                 "the view fills the window: " + std::to_string(view->width) + " x " +
-                     std::to_string(view->height) + " in " + std::to_string(client.right) + " x " +
-                     std::to_string(client.bottom));
+    check.Expect(
+        std::abs(view->width - client.right) < 1 && std::abs(view->height - client.bottom) < 1,
+        "the view fills the window: " + std::to_string(view->width) + " x " +
+            std::to_string(view->height) + " in " + std::to_string(client.right) + " x " +
+            std::to_string(client.bottom));
     return Drawn{WindowRect(panel.Window()), view->device_pixel_ratio, view->width, bar->height,
                  title->height};
 }
@@ -53,8 +54,9 @@ void DrawnAtTheDisplaysScale(Check& check) {
     const RECT l = large->window;
     check.Expect(n.left == 10 && n.top == 10 && n.right - n.left == 760 && n.bottom - n.top == 820,
                  "at 96 dpi the window is 760 x 820 at 10, 10");
-    check.Expect(l.left == 15 && l.top == 15 && l.right - l.left == 1140 && l.bottom - l.top == 1230,
-                 "at 144 dpi the window is 1140 x 1230 at 15, 15");
+    check.Expect(
+        l.left == 15 && l.top == 15 && l.right - l.left == 1140 && l.bottom - l.top == 1230,
+        "at 144 dpi the window is 1140 x 1230 at 15, 15");
     check.ExpectEqual(normal->ratio, 1.0, "device pixel ratio at 96 dpi");
     check.ExpectEqual(large->ratio, 1.5, "device pixel ratio at 144 dpi");
     // The same logical layout, 1.5 times as many pixels.

@@ -40,25 +40,23 @@ void ReadAtStartAndWrittenOnASwitch(Check& check) {
         [](const ViewDescription& shown) { return StatusTitle(shown) == kRunningTitle; });
     check.ExpectEqual(english ? StatusTitle(*english) : "", std::string(kRunningTitle),
                       "the page in English after the switch");
-    check.Expect(WaitUntil([&] { return world.ReadFile(L"profile\\.talvir-proctyl-lang") == "en"; },
-                           5000),
-                 "the language file now holds en");
+    check.Expect(
+        WaitUntil([&] { return world.ReadFile(L"profile\\.talvir-proctyl-lang") == "en"; }, 5000),
+        "the language file now holds en");
     // The machine checks are worded by the tool: they run again, in the new language. A run that
     // started just before the press may still carry the old one; none after the first new one.
     const std::vector<std::string> checks_in_english = {"--lang", "en", "doctor", "--json"};
     const auto first_english = [&](const std::vector<ToolCall>& calls) {
-        return std::find_if(calls.begin() + static_cast<long>(runs_before), calls.end(),
-                            [](const ToolCall& call) {
-                                return call.args.size() >= 2 && call.args[1] == "en";
-                            });
+        return std::find_if(
+            calls.begin() + static_cast<long>(runs_before), calls.end(),
+            [](const ToolCall& call) { return call.args.size() >= 2 && call.args[1] == "en"; });
     };
     check.Expect(WaitUntil(
                      [&] {
                          const std::vector<ToolCall> calls = world.Calls();
-                         return std::any_of(first_english(calls), calls.end(),
-                                            [&](const ToolCall& call) {
-                                                return call.args == checks_in_english;
-                                            });
+                         return std::any_of(
+                             first_english(calls), calls.end(),
+                             [&](const ToolCall& call) { return call.args == checks_in_english; });
                      },
                      15000),
                  "the machine checks ran again in English");

@@ -22,9 +22,9 @@ void KeyboardFocusReachesTheView(Check& check) {
     check.Expect(view.has_value() && !view->active_focus_item.empty(),
                  "Tab puts the focus on a control of the page");
     if (view) {
-        check.Expect(view->active_focus_item.find("host-language") == std::string::npos,
-                     "the first control in reading order, not the footer: " +
-                         view->active_focus_item);
+        check.Expect(
+            view->active_focus_item.find("host-language") == std::string::npos,
+            "the first control in reading order, not the footer: " + view->active_focus_item);
     }
 }
 
@@ -38,7 +38,9 @@ void ClosingEndsTheEngineAndLeavesNoRunBehind(Check& check) {
     if (!StartAndWaitForTitle(world, panel, kRunningTitle)) {
         return;
     }
-    const auto tool_runs = [&] { return RunningChildren(panel.ProcessId(), L"talvir-proctyl.exe"); };
+    const auto tool_runs = [&] {
+        return RunningChildren(panel.ProcessId(), L"talvir-proctyl.exe");
+    };
     const bool hung = WaitUntil([&] { return tool_runs() > 0; }, 15000);
     check.Expect(hung, "a status read hangs while the window is open");
     check.Expect(panel.Close(), "closing the window ends the program");

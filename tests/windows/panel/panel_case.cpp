@@ -28,10 +28,9 @@ std::wstring NewTempFolder() {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     for (unsigned attempt = 0;; ++attempt) {
-        const std::wstring folder = std::wstring(temp) + L"proctyl-panel-" +
-                                    std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                    std::to_wstring(GetTickCount64()) + L"-" +
-                                    std::to_wstring(attempt);
+        const std::wstring folder =
+            std::wstring(temp) + L"proctyl-panel-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(attempt);
         if (CreateDirectoryW(folder.c_str(), nullptr)) {
             return folder;
         }
@@ -172,9 +171,9 @@ std::vector<ToolCall> PanelCase::Calls() const {
             continue;
         }
         const Value* elevated = call->Member("elevated");
-        calls.push_back({Strings(call->Member("args")),
-                         elevated != nullptr && elevated->kind == Value::Kind::kBool &&
-                             elevated->boolean});
+        calls.push_back({Strings(call->Member("args")), elevated != nullptr &&
+                                                            elevated->kind == Value::Kind::kBool &&
+                                                            elevated->boolean});
     }
     return calls;
 }

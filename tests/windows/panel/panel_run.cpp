@@ -8,9 +8,10 @@
 #include <iterator>
 #include <vector>
 
+#include "host_window.h"
+
 namespace {
 
-constexpr wchar_t kHostWindowClass[] = L"TalvirProctylHostWindow";
 constexpr wchar_t kViewClass[] = L"ProctylEmbeddingView";
 
 std::wstring Lower(std::wstring text) {
@@ -62,25 +63,6 @@ std::wstring UniqueTempFile(const wchar_t* suffix) {
 std::string ReadWholeFile(const std::wstring& path) {
     std::ifstream file(path.c_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-struct WindowSearch {
-    DWORD process_id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchHostWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t class_name[64] = {};
-    GetClassNameW(window, class_name, 64);
-    if (owner == search->process_id && std::wstring(class_name) == kHostWindowClass &&
-        IsWindowVisible(window)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 void SendKey(WORD virtual_key, bool up) {
@@ -165,14 +147,12 @@ HWND PanelRun::WaitForWindow(DWORD milliseconds) {
     if (process_ == nullptr) {
         return nullptr;
     }
-    WindowSearch search = {process_id_, nullptr};
     WaitUntil(
         [&] {
-            EnumWindows(MatchHostWindow, reinterpret_cast<LPARAM>(&search));
-            return search.found != nullptr || HasEnded();
+            window_ = FindHostWindow(process_id_, true);
+            return window_ != nullptr || HasEnded();
         },
         milliseconds);
-    window_ = search.found;
     return window_;
 }
 

@@ -6,9 +6,8 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string, std::vector<TestCase> (*)()> groups = {
-        {"status", StatusTests},         {"commands", CommandTests},
-        {"language", LanguageTests},     {"projection", ProjectionTests},
-        {"address", AddressTests},       {"dpi", DpiTests},
+        {"status", StatusTests},         {"commands", CommandTests}, {"language", LanguageTests},
+        {"projection", ProjectionTests}, {"address", AddressTests},  {"dpi", DpiTests},
         {"lifecycle", LifecycleTests},
     };
     const auto group = argc == 2 ? groups.find(argv[1]) : groups.end();

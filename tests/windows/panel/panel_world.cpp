@@ -21,8 +21,8 @@ std::string RunningState(const PanelCase& world, const std::string& url) {
     const std::string logs = proctyl::plugin_text::Utf8FromWide(world.SimRoot() + L"\\logs");
     return R"({"installed": true, "running": true, "responding": true, "autostart": true,
  "version": "1.4.2", "cliVersion": "1.4.2", "build": "317", "port": 8080,
- "urls": [)" + JsonString(url) +
-           R"(], "logDir": )" + JsonString(logs) +
+ "urls": [)" +
+           JsonString(url) + R"(], "logDir": )" + JsonString(logs) +
            R"(, "rootExists": true, "diskFreeBytes": 80000000000})";
 }
 

@@ -8,7 +8,8 @@
 // The simulated server's files for the usual situation: installed, running and answering on port
 // 8080 at one fixed address, administrator not created yet, and no newer version offered (the
 // update prompt would open by itself and cover the page).
-std::string RunningState(const PanelCase& world, const std::string& url = "http://192.0.2.10:8080/");
+std::string RunningState(const PanelCase& world,
+                         const std::string& url = "http://192.0.2.10:8080/");
 inline constexpr char kNoNewVersion[] = R"({"latest": "1.4.2", "commandMs": 50})";
 
 // Writes state.json and sim.json for the usual situation.

@@ -36,8 +36,8 @@ void FillsTheMonitorAndComesBack(Check& check) {
         return;
     }
     panel.Click(*project);
-    const bool full = WaitUntil([&] { return SameRect(WindowRect(window), monitor.rcMonitor); },
-                                10000);
+    const bool full =
+        WaitUntil([&] { return SameRect(WindowRect(window), monitor.rcMonitor); }, 10000);
     check.Expect(full, "the window covers its monitor: " + Describe(WindowRect(window)) +
                            " against " + Describe(monitor.rcMonitor));
     const auto projected = panel.WaitForView([](const ViewDescription& shown) {

@@ -54,7 +54,6 @@ void DecodesTheToolsOutputAsStrictUtf8(Check& check) {
     const ViewItem* row = view ? view->Named("address-row-text") : nullptr;
     check.ExpectEqual(row != nullptr ? row->text : "", address,
                       "the address with Vietnamese letters, exactly as the tool wrote it");
-
 }
 
 // The error card's wording after the first read, as a person reads it.
@@ -104,8 +103,9 @@ void AMissingToolGivesItsOwnErrorCard(Check& check) {
         return;
     }
     PanelRun panel(world.Launch(bundle));
-    ShowsTheErrorCard(check, world, panel,
-                      "The Talvir Proctyl server component was not found. Run the installer again.");
+    ShowsTheErrorCard(
+        check, world, panel,
+        "The Talvir Proctyl server component was not found. Run the installer again.");
 }
 
 }  // namespace
