@@ -1,7 +1,29 @@
 #include "reply.h"
 
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
+namespace {
+
+// Ends the process the way a kill from outside would, with no exit code of its own.
+[[noreturn]] void endAsKilled() {
+#ifdef _WIN32
+    // The code TerminateProcess gets from a kill by Qt, which reads it as a crash.
+    constexpr UINT kKilledExitCode = 0xf291;
+    TerminateProcess(GetCurrentProcess(), kKilledExitCode);
+#else
+    std::raise(SIGKILL);
+#endif
+    std::abort();
+}
+
+}  // namespace
 
 Reply success(const QByteArray& out) {
     Reply reply;
@@ -24,7 +46,7 @@ int deliver(const Reply& reply, bool killAfterStdout) {
     }
     std::fflush(stdout);
     if (killAfterStdout) {
-        std::raise(SIGKILL);
+        endAsKilled();
     }
     return reply.exitCode;
 }

@@ -14,6 +14,6 @@ struct Reply {
 Reply success(const QByteArray& out = {});
 Reply failure(int exitCode, const QString& message);
 
-// Writes the reply and gives the exit code. With killAfterStdout the process ends by SIGKILL
-// right after stdout has been written, as a tool killed mid-run would.
+// Writes the reply and gives the exit code. With killAfterStdout the process is killed right
+// after stdout has been written, as a tool killed mid-run would be.
 int deliver(const Reply& reply, bool killAfterStdout);

@@ -27,14 +27,30 @@ QString describe(const Summary& summary, const QString& unit) {
         .arg(summary.count);
 }
 
+namespace {
+
+void printRatio(QTextStream& out, const QString& figure, const Summary& product,
+                const QString& baselineName, const Summary& baseline, const QString& unit) {
+    const double ratio = baseline.median > 0 ? product.median / baseline.median : 0;
+    out << figure << ": panel " << describe(product, unit) << " | " << baselineName << ' '
+        << describe(baseline, unit) << " | ratio " << QString::number(ratio, 'f', 3);
+}
+
+}  // namespace
+
 bool reportRatio(const QString& figure, const Summary& product, const QString& baselineName,
                  const Summary& baseline, const QString& unit, const QString& goal, bool met) {
-    const double ratio = baseline.median > 0 ? product.median / baseline.median : 0;
     QTextStream out(stdout);
-    out << figure << ": panel " << describe(product, unit) << " | " << baselineName << ' '
-        << describe(baseline, unit) << " | ratio " << QString::number(ratio, 'f', 3) << " | goal "
-        << goal << ": " << (met ? "met" : "MISSED") << Qt::endl;
+    printRatio(out, figure, product, baselineName, baseline, unit);
+    out << " | goal " << goal << ": " << (met ? "met" : "MISSED") << Qt::endl;
     return met;
+}
+
+void reportRatio(const QString& figure, const Summary& product, const QString& baselineName,
+                 const Summary& baseline, const QString& unit) {
+    QTextStream out(stdout);
+    printRatio(out, figure, product, baselineName, baseline, unit);
+    out << " | no goal" << Qt::endl;
 }
 
 }  // namespace bench

@@ -22,5 +22,8 @@ QString describe(const Summary& summary, const QString& unit);
 // `met` holds, and returns `met`.
 bool reportRatio(const QString& figure, const Summary& product, const QString& baselineName,
                  const Summary& baseline, const QString& unit, const QString& goal, bool met);
+// The same for a figure that is only read, with no goal to meet.
+void reportRatio(const QString& figure, const Summary& product, const QString& baselineName,
+                 const Summary& baseline, const QString& unit);
 
 }  // namespace bench

@@ -4,6 +4,16 @@
 #include "proctyl/embedding.h"
 #include "view.h"
 
+namespace proctyl::embedding {
+class NativeViewParent {};
+}  // namespace proctyl::embedding
+
+ProctylView::ProctylView(int width, int height) {
+    window.resize(width, height);
+}
+
+ProctylView::~ProctylView() = default;
+
 void ProctylViewSetTitle(ProctylViewRef view, const char* title) {
     if (view != nullptr) {
         view->window.setTitle(QString::fromUtf8(title));

@@ -22,9 +22,8 @@ ProctylViewControllerRef ProctylViewControllerCreate(int width, int height,
     }
     auto controller = std::make_unique<ProctylViewController>();
     controller->engine.reset(engine);
-    controller->view = std::make_unique<ProctylView>();
+    controller->view = std::make_unique<ProctylView>(width, height);
     QQuickWindow& window = controller->view->window;
-    window.resize(width, height);
     // Asynchronous QML loading in the module is paced by this window's frames.
     engine->qmlEngine->setIncubationController(window.incubationController());
     engine->view = controller->view.get();

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "host_window.h"
 #include "test_engine_protocol.h"
 
 namespace {
 
-constexpr wchar_t kHostWindowClass[] = L"TalvirProctylHostWindow";
 constexpr DWORD kExitTimeoutMs = 10000;
 
 std::wstring UniqueTempPath(const wchar_t* suffix) {
@@ -22,24 +22,6 @@ std::wstring UniqueTempPath(const wchar_t* suffix) {
 std::string ReadFile(const std::wstring& path) {
     std::ifstream file(std::filesystem::path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-struct WindowSearch {
-    DWORD process_id;
-    HWND found;
-};
-
-BOOL CALLBACK MatchHostWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t class_name[64] = {};
-    GetClassNameW(window, class_name, 64);
-    if (owner == search->process_id && std::wstring(class_name) == kHostWindowClass) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 // The host inherits the variables it needs; they are cleared again right after the start.
@@ -118,12 +100,12 @@ HWND HostProcess::WaitForWindow() {
         return nullptr;
     }
     WaitForInputIdle(process_, kExitTimeoutMs);
-    WindowSearch search = {process_id_, nullptr};
+    HWND found = nullptr;
     WaitUntil([&] {
-        EnumWindows(MatchHostWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr || WaitForSingleObject(process_, 0) != WAIT_TIMEOUT;
+        found = FindHostWindow(process_id_, false);
+        return found != nullptr || WaitForSingleObject(process_, 0) != WAIT_TIMEOUT;
     });
-    return search.found;
+    return found;
 }
 
 HWND HostProcess::FindView(HWND window) const {

@@ -1,18 +1,7 @@
 #include "plugin_call.h"
 
 #include "test_engine_protocol.h"
-
-namespace {
-
-std::string FromHex(const std::string& hex) {
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return bytes;
-}
-
-}  // namespace
+#include "hex_text.h"
 
 std::string Described(const MethodAnswer& answer) {
     if (answer.kind == "success") {

@@ -15,6 +15,7 @@
 #include "registry_value.h"
 #include "url_opener_protocol.h"
 #include "wide_text.h"
+#include "hex_text.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ std::string Utf8(const std::wstring& text) {
     return proctyl::plugin_text::Utf8FromWide(text);
 }
 
-std::string FromHex(const std::string& hex) {
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    }
-    return bytes;
-}
 
 // The file: address of a Win32 path; letters beyond ASCII percent-encoded or as they are.
 std::string FileUrl(const std::wstring& path, bool encode_letters) {

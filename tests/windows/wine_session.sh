@@ -7,6 +7,7 @@
 #                                      the recorder the prefix's handler of web and mail addresses
 #                                      and of folders
 #   wine_session.sh run PROGRAM [ARG...]   runs a Windows program in the session
+#   wine_session.sh env                the session's variables, as shell exports (for eval)
 #   wine_session.sh stop               ends the keeper, the wineserver and Xvfb
 #
 # PROCTYL_WINE_DIR names the session's folder (prefix, display number, logs).
@@ -95,13 +96,27 @@ REG
 run)
     shift
     use_display
-    exec "$wine_bin/wine64" "$@"
+    # Wine's console server for the console programs that a test starts (the host tool) keeps
+    # the standard streams it inherited open after the test ends; through a file, the caller
+    # (ctest) waits only for the test itself.
+    output=$(mktemp "$dir/run.XXXXXX")
+    status=0
+    "$wine_bin/wine64" "$@" >"$output" 2>&1 </dev/null || status=$?
+    cat "$output"
+    rm -f "$output"
+    exit "$status"
+    ;;
+env)
+    use_display
+    for name in WINEPREFIX WINEDEBUG WINEDLLOVERRIDES LANG DISPLAY; do
+        printf 'export %s=%q\n' "$name" "${!name}"
+    done
     ;;
 stop)
     stop_session
     ;;
 *)
-    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE] | run PROGRAM [ARG...] | stop" >&2
+    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE] | run PROGRAM [ARG...] | env | stop" >&2
     exit 2
     ;;
 esac

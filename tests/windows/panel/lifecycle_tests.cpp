@@ -1,0 +1,60 @@
+// The engine inside the Win32 host: keyboard focus reaches the view, and closing the window ends
+// the engine and the program, leaving no run of the tool behind.
+#include <algorithm>
+
+#include "panel_groups.h"
+#include "panel_world.h"
+
+namespace {
+
+void KeyboardFocusReachesTheView(Check& check) {
+    PanelCase world(check);
+    PrepareRunningServer(world);
+    PanelRun panel(world.Launch());
+    if (!StartAndWaitForTitle(world, panel, kRunningTitle)) {
+        return;
+    }
+    panel.PressKey(VK_TAB);
+    const auto view = panel.WaitForView([](const ViewDescription& shown) {
+        return std::any_of(shown.items.begin(), shown.items.end(),
+                           [](const ViewItem& item) { return item.active_focus; });
+    });
+    check.Expect(view.has_value() && !view->active_focus_item.empty(),
+                 "Tab puts the focus on a control of the page");
+    if (view) {
+        check.Expect(
+            view->active_focus_item.find("host-language") == std::string::npos,
+            "the first control in reading order, not the footer: " + view->active_focus_item);
+    }
+}
+
+void ClosingEndsTheEngineAndLeavesNoRunBehind(Check& check) {
+    PanelCase world(check);
+    PrepareRunningServer(world);
+    // The first read answers, every later one hangs: a read is in flight when the window closes.
+    world.WriteFile(L"server\\scenario.json",
+                    R"({"status": [{}, {"delayMs": 100000000}, {"delayMs": 100000000}]})");
+    PanelRun panel(world.Launch());
+    if (!StartAndWaitForTitle(world, panel, kRunningTitle)) {
+        return;
+    }
+    const auto tool_runs = [&] {
+        return RunningChildren(panel.ProcessId(), L"talvir-proctyl.exe");
+    };
+    const bool hung = WaitUntil([&] { return tool_runs() > 0; }, 15000);
+    check.Expect(hung, "a status read hangs while the window is open");
+    check.Expect(panel.Close(), "closing the window ends the program");
+    check.ExpectEqual(panel.ExitCode(), static_cast<DWORD>(0), "exit code");
+    check.Expect(WaitUntil([&] { return tool_runs() == 0; }, 5000),
+                 "no run of the tool is left: " + std::to_string(tool_runs()));
+}
+
+}  // namespace
+
+std::vector<TestCase> LifecycleTests() {
+    return {
+        {"keyboard focus reaches the view", KeyboardFocusReachesTheView},
+        {"closing ends the engine and leaves no run of the tool behind",
+         ClosingEndsTheEngineAndLeavesNoRunBehind},
+    };
+}
