@@ -24,6 +24,8 @@ RowLayout {
         // keep a taller text box than its one line needs.
         verticalAlignment: TextEdit.AlignVCenter
         text: AddressWrapping.breakable(row.address)
+        // Read out as the address itself, without the invisible places where it may wrap.
+        Accessible.name: row.address
         readOnly: true
         selectByMouse: true
         font: TalvirTheme.type.titleMedium.font

@@ -44,7 +44,15 @@ void describeItem(QQuickItem& item, int depth, double ratio, QPoint origin, QJso
     for (const char* property : {"text", "checked"}) {
         const QQmlProperty read(&item, QString::fromLatin1(property));
         if (read.isValid() && read.isProperty()) {
-            entry.insert(QString::fromLatin1(property), QJsonValue::fromVariant(read.read()));
+            QVariant value = read.read();
+            if (value.typeId() == QMetaType::QString) {
+                // As a person reads it: invisible format characters (where an address may wrap)
+                // left out.
+                QString text = value.toString();
+                text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+                value = text;
+            }
+            entry.insert(QString::fromLatin1(property), QJsonValue::fromVariant(value));
         }
     }
     items.append(entry);
