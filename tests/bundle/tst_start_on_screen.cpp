@@ -3,6 +3,7 @@
 #include "tst_start_on_screen.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,14 +23,24 @@
 
 namespace {
 
-// The id of the shown window titled "Talvir Proctyl", or 0.
-WId panelWindow() {
-    QProcess search;
-    search.start(QStringLiteral("xdotool"),
-                 {"search", "--onlyvisible", "--name", QStringLiteral("^Talvir Proctyl$")});
-    if (!search.waitForFinished(5000))
-        return 0;
-    return WId(search.readAllStandardOutput().split('\n').value(0).trimmed().toULongLong());
+// The id of the shown window titled "Talvir Proctyl" of the process `pid`, once there is one
+// (waiting at most `ms`), or 0.
+WId panelWindow(qint64 pid, int ms) {
+    QDeadlineTimer deadline(ms);
+    do {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {"search", "--onlyvisible", "--pid", QString::number(pid), "--name",
+                      QStringLiteral("^Talvir Proctyl$")});
+        if (search.waitForFinished(5000)) {
+            const WId window =
+                WId(search.readAllStandardOutput().split('\n').value(0).trimmed().toULongLong());
+            if (window != 0)
+                return window;
+        }
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
+    return 0;
 }
 
 QByteArray fingerprint(const QImage& image) {
@@ -77,8 +88,8 @@ void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead() {
             panel.kill();
         panel.waitForFinished();
     });
-    WId window = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((window = panelWindow()) != 0, 20000);
+    const WId window = panelWindow(panel.processId(), 20000);
+    QVERIFY(window != 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sim.runningTools("status --json").isEmpty(), 20000);
 
     // The ring stands at the centre of the page below the brand bar (72 high) of the 760 x 820
