@@ -1,7 +1,7 @@
 // The machine checks: the output of "doctor --json" decoded as the bridge does and read as the
 // machine-checks holder does.
-#include "app/host_cli/text_decoding.h"
 #include "app/host_controller/host_check.h"
+#include "app/json/text_decoding.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

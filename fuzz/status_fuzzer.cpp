@@ -1,7 +1,7 @@
 // The status: the tool's output decoded as the bridge does (strict UTF-8) and read as the status
 // holder does (one JSON object, then its fields).
-#include "app/host_cli/text_decoding.h"
 #include "app/host_controller/host_status.h"
+#include "app/json/text_decoding.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

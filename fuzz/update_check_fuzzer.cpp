@@ -1,8 +1,8 @@
 // The update check: the output of "update --check --json" decoded as the bridge does and read as
 // the update-check holder does (text that is not JSON is a failed check, JSON that is not an
 // object a fault of the data).
-#include "app/host_cli/text_decoding.h"
 #include "app/host_controller/host_update_info.h"
+#include "app/json/text_decoding.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,6 +1,6 @@
 // The strict UTF-8 decoding of the tool's output and files, and the code-page decoding of the
 // elevated run's output.
-#include "app/host_cli/text_decoding.h"
+#include "app/json/text_decoding.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,11 +1,11 @@
 #include "address_copier.h"
 
 #include <QDebug>
-#include <QPointer>
 #include <QQuickItem>
 #include <exception>
 
 #include "app/l10n/l10n_providers.h"
+#include "app/platform/detached_task.h"
 #include "clipboard.h"
 #include "components/toast.h"
 #include "state/qml_link.h"
@@ -14,12 +14,15 @@ namespace proctyl {
 
 namespace {
 
-QCoro::Task<> copyQuietly(CopyText copyText, QString text) {
+// Whether the clipboard took `text`; a refusal is logged, never shown.
+QCoro::Task<bool> copied(CopyText copyText, QString text) {
     try {
         co_await copyText(text);
     } catch (const std::exception& error) {
-        qWarning().noquote() << "The selection could not be copied:" << error.what();
+        qWarning().noquote() << "The address could not be copied:" << error.what();
+        co_return false;
     }
+    co_return true;
 }
 
 }  // namespace
@@ -31,29 +34,21 @@ void AddressCopier::componentComplete() {
 }
 
 void AddressCopier::copy(const QString& text) {
-    if (container_)
-        copyThenTell(text);
+    if (!container_)
+        return;
+    // The row may go while the clipboard works: the copy stands, the toast comes only to a row
+    // that is still there and shown.
+    QCoro::connect(copied(container_->read(hostClipboardProvider), text), this, [this](bool ok) {
+        if (ok && rowOnScreen())
+            talvir::ui::showTalvirToast(parent(),
+                                        container_->read(hostL10nProvider)->text("addressCopied"));
+    });
 }
 
 void AddressCopier::copySelection(const QString& text) {
     if (container_)
-        copyQuietly(container_->read(hostClipboardProvider), text);
-}
-
-QCoro::Task<> AddressCopier::copyThenTell(QString text) {
-    QPointer<AddressCopier> self(this);
-    const CopyText copyText = container_->read(hostClipboardProvider);
-    try {
-        co_await copyText(text);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "The address could not be copied:" << error.what();
-        co_return;
-    }
-    // The row may have gone while the clipboard worked: the copy stands, the toast does not.
-    if (!self || !self->rowOnScreen())
-        co_return;
-    const auto l10n = self->container_->read(hostL10nProvider);
-    talvir::ui::showTalvirToast(self->parent(), l10n->text("addressCopied"));
+        runDetached(container_->read(hostClipboardProvider)(text),
+                    "The selection could not be copied:");
 }
 
 bool AddressCopier::rowOnScreen() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
-#include <QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -31,7 +30,6 @@ public:
     void componentComplete() override;
 
 private:
-    QCoro::Task<> copyThenTell(QString text);
     bool rowOnScreen() const;
 
     state::Container* container_ = nullptr;

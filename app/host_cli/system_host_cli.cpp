@@ -9,11 +9,11 @@
 #include <cstdlib>
 
 #include "app/json/json_text.h"
+#include "app/json/text_decoding.h"
 #include "cli_errors.h"
 #include "cli_paths.h"
 #include "host_cli_language.h"
 #include "process_run.h"
-#include "text_decoding.h"
 #include "windows_quoting.h"
 
 namespace proctyl {
@@ -22,7 +22,9 @@ namespace {
 
 QString strictText(const QByteArray& bytes, const char* stream) {
     auto text = decodeUtf8Strictly(bytes);
-    if (!text) throw CliOutputEncodingError(std::string("the host tool's ") + stream + " is not valid UTF-8");
+    if (!text)
+        throw CliOutputEncodingError(std::string("the host tool's ") + stream +
+                                     " is not valid UTF-8");
     return *text;
 }
 
@@ -33,7 +35,9 @@ QString findCliPath() {
                       nativePathStyle());
 }
 
-bool SystemHostCli::available() const { return QFileInfo(cliPath_).isFile(); }
+bool SystemHostCli::available() const {
+    return QFileInfo(cliPath_).isFile();
+}
 
 QStringList SystemHostCli::withLanguage(const QStringList& arguments) const {
     QStringList full{QStringLiteral("--lang"), hostCliLanguage()};
@@ -58,14 +62,19 @@ QCoro::Task<CliResult> SystemHostCli::runElevated(QStringList arguments) {
 
 std::optional<QJsonObject> SystemHostCli::readUpdateStatus(const QString& logDir) const {
     QFile file(updateStatusPathFor(logDir, nativePathStyle()));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     const auto text = decodeUtf8Strictly(bytes);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     const auto value = parseJsonValue(*text);
-    if (!value) return std::nullopt;  // missing or half written: the caller keeps waiting
-    if (!value->isObject()) throw JsonTypeError("update-status.json is not a JSON object");
+    if (!value)
+        return std::nullopt;  // missing or half written: the caller keeps waiting
+    if (!value->isObject())
+        throw JsonTypeError("update-status.json is not a JSON object");
     return value->toObject();
 }
 

@@ -3,7 +3,6 @@
 #include "app/host_cli/host_cli_provider.h"
 #include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
-#include "app/platform/url_opener.h"
 #include "reading_run.h"
 
 namespace proctyl {
@@ -24,21 +23,21 @@ state::AsyncProvider<HostUpdateInfo> hostUpdateProvider(
         // First of all, also when the tool is missing, so the check always comes back by itself.
         ref.startTimer(updateCheckPeriod, state::Duration::zero(), [ref] { ref.invalidateSelf(); });
         const auto cli = ref.read(hostCliProvider);
-        if (!cli->available()) co_return HostUpdateInfo::toolMissing();
+        if (!cli->available())
+            co_return HostUpdateInfo::toolMissing();
         const QStringList arguments{QStringLiteral("update"), QStringLiteral("--check"),
                                     QStringLiteral("--json")};
         const CliResult result = co_await runReading(ref, *cli, arguments, readingLimit);
         const auto value = parseJsonValue(result.stdoutText);
-        if (!value) co_return HostUpdateInfo::checkFailed(ref.read(hostL10nProvider)->updateCheckFailed());
-        if (!value->isObject()) throw JsonTypeError("the update check is not a JSON object");
+        if (!value)
+            co_return HostUpdateInfo::checkFailed(ref.read(hostL10nProvider)->updateCheckFailed());
+        if (!value->isObject())
+            throw JsonTypeError("the update check is not a JSON object");
         co_return HostUpdateInfo::fromJson(value->toObject());
     });
 
-state::NotifierProvider<HostUpdateAsked> hostUpdateAskedProvider(
-    "hostUpdateAskedProvider", [] { return std::make_shared<HostUpdateAsked>(); });
-
-state::Provider<OpenUrl> hostOpenUrlProvider("hostOpenUrlProvider", [](state::Ref) -> OpenUrl {
-    return [](QUrl url) { return openUrl(std::move(url)); };
+state::NotifierProvider<HostUpdateAsked> hostUpdateAskedProvider("hostUpdateAskedProvider", [] {
+    return std::make_shared<HostUpdateAsked>();
 });
 
 }  // namespace proctyl

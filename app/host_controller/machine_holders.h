@@ -2,8 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QUrl>
-#include <functional>
 #include <optional>
 
 #include "host_check.h"
@@ -30,10 +28,5 @@ public:
     void set(const QString& version) { setState(version); }
 };
 extern state::NotifierProvider<HostUpdateAsked> hostUpdateAskedProvider;
-
-// Opens a web, mail or folder address with the system's default handler; ends when the opener
-// has been asked. The opener's own failure reaches the caller.
-using OpenUrl = std::function<QCoro::Task<>(QUrl)>;
-extern state::Provider<OpenUrl> hostOpenUrlProvider;
 
 }  // namespace proctyl

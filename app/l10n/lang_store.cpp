@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/host_cli/text_decoding.h"
+#include "app/json/text_decoding.h"
 
 namespace proctyl {
 
@@ -20,22 +20,28 @@ std::optional<QString> FileHostLangStore::file() {
 
 std::optional<QString> FileHostLangStore::load() const {
     const auto path = file();
-    if (!path) return std::nullopt;
+    if (!path)
+        return std::nullopt;
     QFile language(*path);
-    if (!language.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!language.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const auto text = decodeUtf8Strictly(language.readAll());
-    if (!text || language.error() != QFileDevice::NoError) return std::nullopt;
+    if (!text || language.error() != QFileDevice::NoError)
+        return std::nullopt;
     const QString code = text->trimmed();
-    if (code == u"en" || code == u"vi") return code;
+    if (code == u"en" || code == u"vi")
+        return code;
     return std::nullopt;
 }
 
 void FileHostLangStore::save(const QString& code) {
     const auto path = file();
-    if (!path) return;
+    if (!path)
+        return;
     // Errors are ignored on purpose: the new language then holds for this run only.
     QFile language(*path);
-    if (language.open(QIODevice::WriteOnly | QIODevice::Truncate)) language.write(code.toUtf8());
+    if (language.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        language.write(code.toUtf8());
 }
 
 }  // namespace proctyl

@@ -4,15 +4,8 @@
 
 namespace proctyl {
 
-namespace {
-QString& folderSlot() {
-    static QString folder;
-    return folder;
+QUrl assetUrl(const QString& folder, const QString& path) {
+    return QUrl::fromLocalFile(QDir(folder).filePath(path));
 }
-}  // namespace
-
-void setAssetsFolder(const QString& folder) { folderSlot() = folder; }
-
-QUrl assetUrl(const QString& path) { return QUrl::fromLocalFile(QDir(folderSlot()).filePath(path)); }
 
 }  // namespace proctyl

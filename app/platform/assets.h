@@ -5,9 +5,7 @@
 
 namespace proctyl {
 
-// The folder of the module's assets, set once by the module's entry (and by tests).
-void setAssetsFolder(const QString& folder);
-// The address of an asset path such as "assets/brand/proctyl.png" in that folder.
-QUrl assetUrl(const QString& path);
+// The address of an asset path such as "assets/brand/proctyl.png" in the assets folder `folder`.
+QUrl assetUrl(const QString& folder, const QString& path);
 
 }  // namespace proctyl

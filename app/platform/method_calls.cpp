@@ -1,7 +1,8 @@
 #include "method_calls.h"
 
-#include <coroutine>
-#include <optional>
+#include <QCoroSignal>
+#include <QObject>
+#include <QPointer>
 
 #include "proctyl/module.h"
 
@@ -9,45 +10,42 @@ namespace proctyl {
 
 namespace {
 
-MethodChannels*& channelsSlot() {
-    static MethodChannels* channels = nullptr;
-    return channels;
-}
+// The answer of one call as a signal, so that the call is awaited with QCoro's signal awaiter;
+// the embedding always answers later, never inside invoke, so the answer cannot come before
+// the wait has begun.
+class PendingReply : public QObject {
+    Q_OBJECT
 
-struct ReplyAwaiter {
-    MethodChannels* channels;
-    QString channel;
-    QString method;
-    QJsonValue arguments;
-    std::optional<MethodReply> reply;
-
-    bool await_ready() const noexcept { return channels == nullptr; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        // The embedding always answers later, never inside invoke, so resuming here is safe.
-        channels->invoke(channel, method, arguments, [this, handle](MethodReply answer) {
-            reply = std::move(answer);
-            handle.resume();
-        });
-    }
-    MethodReply await_resume() { return reply ? std::move(*reply) : MethodReply{}; }
+signals:
+    void answered(proctyl::MethodReply reply);
 };
 
 }  // namespace
 
-void setPlatformChannels(MethodChannels* channels) { channelsSlot() = channels; }
-
-MethodChannels* platformChannels() { return channelsSlot(); }
-
-QCoro::Task<QJsonValue> invokeMethod(QString channel, QString method, QJsonValue arguments) {
-    // A named awaiter: g++ 12 destroys a braced temporary inside co_await twice.
-    ReplyAwaiter awaiter{platformChannels(), channel, method, arguments, std::nullopt};
-    const MethodReply reply = co_await awaiter;
-    switch (reply.kind) {
-        case MethodReply::Kind::Success: co_return reply.value;
-        case MethodReply::Kind::Error: throw PlatformError(reply.errorCode, reply.errorMessage);
-        case MethodReply::Kind::NoHandler: break;
+QCoro::Task<QJsonValue> invokeMethod(MethodChannels* channels, QString channel, QString method,
+                                     QJsonValue arguments) {
+    MethodReply reply;
+    if (channels) {
+        PendingReply pending;
+        const QPointer<PendingReply> waiting(&pending);
+        channels->invoke(channel, method, arguments, [waiting](MethodReply answer) {
+            if (waiting)
+                emit waiting->answered(std::move(answer));
+        });
+        reply = co_await qCoro(&pending, &PendingReply::answered);
     }
-    throw NoHandlerError(QStringLiteral("no native handler for %1.%2").arg(channel, method).toStdString());
+    switch (reply.kind) {
+        case MethodReply::Kind::Success:
+            co_return reply.value;
+        case MethodReply::Kind::Error:
+            throw PlatformError(reply.errorCode, reply.errorMessage);
+        case MethodReply::Kind::NoHandler:
+            break;
+    }
+    throw NoHandlerError(
+        QStringLiteral("no native handler for %1.%2").arg(channel, method).toStdString());
 }
 
 }  // namespace proctyl
+
+#include "method_calls.moc"

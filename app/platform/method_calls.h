@@ -6,10 +6,8 @@
 #include <stdexcept>
 
 namespace proctyl {
-class MethodChannels;
-}
 
-namespace proctyl {
+class MethodChannels;
 
 // No native side answers the channel or the method (the plugin is not there). Callers such as
 // full screen may ignore it.
@@ -33,12 +31,9 @@ private:
     QString message_;
 };
 
-// The channels of the engine that runs the module; set once by the module's entry (and by tests).
-void setPlatformChannels(MethodChannels* channels);
-MethodChannels* platformChannels();
-
-// Calls a method of a native plugin and waits for its answer.
-QCoro::Task<QJsonValue> invokeMethod(QString channel, QString method,
+// Calls a method of a native plugin through `channels` and waits for its answer. Without channels
+// (none set) the call finds no handler.
+QCoro::Task<QJsonValue> invokeMethod(MethodChannels* channels, QString channel, QString method,
                                      QJsonValue arguments = QJsonValue());
 
 }  // namespace proctyl

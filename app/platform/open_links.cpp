@@ -1,28 +1,16 @@
 #include "open_links.h"
 
-#include <QDebug>
-
-#include "app/host_controller/machine_holders.h"
+#include "detached_task.h"
 #include "state/qml_link.h"
+#include "url_opener.h"
 
 namespace proctyl {
 
-namespace {
-
-QCoro::Task<> openWithoutWaiting(OpenUrl open, QUrl url) {
-    try {
-        co_await open(url);
-    } catch (const std::exception& error) {
-        qDebug().noquote() << "The address could not be opened:" << error.what();
-    }
-}
-
-}  // namespace
-
 void OpenLinks::open(QObject* context, const QUrl& url) const {
     state::Container* container = state::containerOf(context);
-    if (!container) return;
-    openWithoutWaiting(container->read(hostOpenUrlProvider), url);
+    if (!container)
+        return;
+    runDetached(container->read(hostOpenUrlProvider)(url), "The address could not be opened:");
 }
 
 }  // namespace proctyl

@@ -1,13 +1,14 @@
 #include "window_control.h"
 
+#include "channels/window_control_protocol.h"
 #include "method_calls.h"
 
 namespace proctyl {
 
-QCoro::Task<> ensureWindowControlReady() {
+QCoro::Task<> ensureWindowControlReady(MethodChannels* channels) {
     try {
-        co_await invokeMethod(QString::fromLatin1(windowControlChannel),
-                              QStringLiteral("ensureInitialized"));
+        co_await invokeMethod(channels, QString::fromLatin1(window_control::kChannel),
+                              QString::fromLatin1(window_control::kEnsureInitializedMethod));
     } catch (const NoHandlerError&) {
     }
 }

@@ -3,14 +3,14 @@
 #include <QJsonObject>
 
 #include "app/platform/method_calls.h"
-#include "plugins/window_control/window_control_protocol.h"
+#include "channels/window_control_protocol.h"
 
 namespace proctyl {
 
-QCoro::Task<> setFullScreen(bool on) {
+QCoro::Task<> setFullScreen(MethodChannels* channels, bool on) {
     const QJsonObject arguments{{QLatin1String(window_control::kFullScreenKey), on}};
     try {
-        co_await invokeMethod(QString::fromLatin1(window_control::kChannel),
+        co_await invokeMethod(channels, QString::fromLatin1(window_control::kChannel),
                               QString::fromLatin1(window_control::kSetFullScreenMethod), arguments);
     } catch (const NoHandlerError&) {
     }

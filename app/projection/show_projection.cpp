@@ -1,13 +1,11 @@
 #include "show_projection.h"
 
-#include <QCoreApplication>
-#include <QDebug>
-#include <QPointer>
+#include <QCoroSignal>
+#include <QObject>
 #include <QQuickItem>
-#include <coroutine>
-#include <exception>
 #include <stdexcept>
 
+#include "app/platform/detached_task.h"
 #include "full_screen.h"
 #include "navigator.h"
 
@@ -17,40 +15,34 @@ namespace {
 
 const QUrl projectionPageUrl(QStringLiteral("qrc:/qt/qml/Proctyl/ProjectionPage.qml"));
 
-QCoro::Task<> enterFullScreen() {
-    try {
-        co_await setFullScreen(true);
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "The window could not enter full screen:" << error.what();
-    }
-}
+// The end of a page as a signal of an object that the waiting coroutine owns: a signal of the page
+// itself, sent while it is being destroyed, would never reach a wait queued on the page. The
+// navigator deletes a page it took off later, from the event loop, and the wait resumes from the
+// event loop too, never inside the page's destructor.
+class PageGone : public QObject {
+    Q_OBJECT
 
-// Resumes once the page is gone. The navigator deletes a page it took off later, from the event
-// loop; the waiter resumes from the event loop too, never inside the page's destructor.
-struct PageGone {
-    QPointer<QQuickItem> page;
+public:
+    explicit PageGone(QObject* page) { connect(page, &QObject::destroyed, this, &PageGone::gone); }
 
-    bool await_ready() const noexcept { return page.isNull(); }
-    void await_suspend(std::coroutine_handle<> handle) {
-        QObject::connect(
-            page, &QObject::destroyed, QCoreApplication::instance(), [handle] { handle.resume(); },
-            Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
+signals:
+    void gone();
 };
 
 }  // namespace
 
-QCoro::Task<> showProjection(QQuickItem* context, QStringList urls) {
+QCoro::Task<> showProjection(MethodChannels* channels, QQuickItem* context, QStringList urls) {
     QQuickItem* navigator = navigatorOf(context);
     if (!navigator)
         throw std::runtime_error("the projection has no navigator to be shown on");
 
-    enterFullScreen();
+    runDetached(setFullScreen(channels, true), "The window could not enter full screen:");
     const QVariantMap properties{{QStringLiteral("urls"), urls}};
-    PageGone gone{pushPage(navigator, projectionPageUrl, properties)};
-    co_await gone;
-    co_await setFullScreen(false);
+    PageGone gone(pushPage(navigator, projectionPageUrl, properties));
+    co_await qCoro(&gone, &PageGone::gone);
+    co_await setFullScreen(channels, false);
 }
 
 }  // namespace proctyl
+
+#include "show_projection.moc"

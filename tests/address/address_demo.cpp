@@ -18,8 +18,9 @@
 
 #include "address_view.h"
 #include "app/platform/method_calls.h"
+#include "app/platform/platform_holders.h"
+#include "channels/window_control_protocol.h"
 #include "plugins/window_control/linux/full_screen.h"
-#include "plugins/window_control/window_control_protocol.h"
 #include "proctyl/module.h"
 #include "state/qt_scheduler.h"
 #include "support/language_overrides.h"
@@ -70,9 +71,9 @@ int main(int argc, char** argv) {
     const QStringList urls = options.value("urls").split(u',', Qt::SkipEmptyParts);
 
     DemoChannels channels;
-    proctyl::setPlatformChannels(&channels);
     testing_support::QmlViewFixture demo(testing_support::languageOverrides(options.value("lang")),
                                          std::make_shared<state::QtScheduler>());
+    demo.container().notifier(proctyl::platformChannelsProvider)->set(&channels);
     if (!demo.show(QStringLiteral("AddressDemo.qml"), windowSize))
         return 1;
     QQuickWindow& window = demo.view();

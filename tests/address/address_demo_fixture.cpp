@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "address_view.h"
-#include "app/platform/method_calls.h"
+#include "app/platform/platform_holders.h"
 #include "app/projection/navigator.h"
 #include "components/toast_host.h"
 #include "support/language_overrides.h"
@@ -12,9 +12,9 @@ namespace address_testing {
 
 AddressDemoFixture::AddressDemoFixture(std::vector<state::Override> overrides)
     : windowControl_(std::make_unique<RecordingWindowControl>()) {
-    proctyl::setPlatformChannels(windowControl_.get());
     view_ = std::make_unique<testing_support::QmlViewFixture>(
         testing_support::withEnglish(std::move(overrides)));
+    view_->container().notifier(proctyl::platformChannelsProvider)->set(windowControl_.get());
 }
 
 AddressDemoFixture::~AddressDemoFixture() {
@@ -27,7 +27,6 @@ AddressDemoFixture::~AddressDemoFixture() {
         qWarning("A projection did not end before the demo went");
     }
     view_.reset();
-    proctyl::setPlatformChannels(nullptr);
 }
 
 bool AddressDemoFixture::show(const QStringList& urls, QSize size) {

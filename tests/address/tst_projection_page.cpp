@@ -33,10 +33,10 @@ struct Outcome {
     std::exception_ptr error;
 };
 
-QCoro::Task<> runProjection(QQuickItem* context, QStringList urls,
-                            std::shared_ptr<Outcome> outcome) {
+QCoro::Task<> runProjection(proctyl::MethodChannels* channels, QQuickItem* context,
+                            QStringList urls, std::shared_ptr<Outcome> outcome) {
     try {
-        co_await proctyl::showProjection(context, std::move(urls));
+        co_await proctyl::showProjection(channels, context, std::move(urls));
     } catch (...) {
         outcome->error = std::current_exception();
     }
@@ -345,7 +345,7 @@ void TestProjectionPage::fullScreenAnswersDecideHowTheProjectionEnds() {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not enter full screen"));
 
     auto outcome = std::make_shared<Outcome>();
-    runProjection(item("address-card"), {first}, outcome);
+    runProjection(&demo_->windowControl(), item("address-card"), {first}, outcome);
     QVERIFY(testing_support::waitForPolish(&demo_->window()));
     QVERIFY(item("projection-page"));
     // Once the answer to entering full screen has come, the page is still there.
@@ -385,7 +385,7 @@ void TestProjectionPage::withoutANavigatorNothingHappens() {
     QVERIFY(demo_->show({first}));
     auto outcome = std::make_shared<Outcome>();
     // The root is above the navigator, not in it.
-    runProjection(demo_->view().root(), {first}, outcome);
+    runProjection(&demo_->windowControl(), demo_->view().root(), {first}, outcome);
     QTRY_VERIFY(outcome->done);
     QVERIFY(outcome->error);
     QVERIFY(!item("projection-page"));

@@ -41,13 +41,12 @@ void TestMethodCalls::answersReachTheCaller() {
     channels.answer.value = QJsonObject{{"ok", true}};
     channels.answer.errorCode = "open_failed";
     channels.answer.errorMessage = "no browser";
-    proctyl::setPlatformChannels(&channels);
     // Many calls in a row: the channel and method names must survive every answer intact.
     for (int i = 0; i < 50; ++i) {
         const QString channel = QStringLiteral("talvir/some_long_channel_name_%1").arg(i);
         try {
-            const QJsonValue value = testing_support::waitFor(
-                proctyl::invokeMethod(channel, QStringLiteral("someLongMethodName"), QJsonValue(i)));
+            const QJsonValue value = testing_support::waitFor(proctyl::invokeMethod(
+                &channels, channel, QStringLiteral("someLongMethodName"), QJsonValue(i)));
             QCOMPARE(kind, int(MethodReply::Kind::Success));
             QCOMPARE(value.toObject().value("ok").toBool(), true);
         } catch (const proctyl::PlatformError& error) {
@@ -59,19 +58,16 @@ void TestMethodCalls::answersReachTheCaller() {
         }
     }
     QCOMPARE(channels.calls.size(), 50);
-    proctyl::setPlatformChannels(nullptr);
 }
 
 void TestMethodCalls::windowControlWithoutANativeSideIsReady() {
     LaterChannels channels;
     channels.answer.kind = MethodReply::Kind::NoHandler;
-    proctyl::setPlatformChannels(&channels);
-    testing_support::waitFor([]() -> QCoro::Task<bool> {
-        co_await proctyl::ensureWindowControlReady();
+    testing_support::waitFor([&channels]() -> QCoro::Task<bool> {
+        co_await proctyl::ensureWindowControlReady(&channels);
         co_return true;
     }());
     QCOMPARE(channels.calls, QStringList{"talvir/window_control.ensureInitialized"});
-    proctyl::setPlatformChannels(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestMethodCalls)

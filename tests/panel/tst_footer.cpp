@@ -5,8 +5,8 @@
 
 #include "app/host_cli/host_cli_language.h"
 #include "app/host_cli/host_cli_provider.h"
-#include "app/host_controller/machine_holders.h"
 #include "app/panel/footer_links.h"
+#include "app/platform/url_opener.h"
 #include "support/language_overrides.h"
 
 using namespace std::chrono_literals;
@@ -27,7 +27,8 @@ void TestFooter::init() {
         co_return;
     };
     page_ = std::make_unique<testing_support::QmlViewFixture>(testing_support::withEnglish(
-        {proctyl::hostCliProvider.overrideWithValue(cli), proctyl::hostOpenUrlProvider.overrideWithValue(recordingOpener)}));
+        {proctyl::hostCliProvider.overrideWithValue(cli),
+         proctyl::hostOpenUrlProvider.overrideWithValue(recordingOpener)}));
 }
 
 void TestFooter::cleanup() {
@@ -45,14 +46,20 @@ void TestFooter::folderAddresses_data() {
     QTest::addColumn<PathStyle>("style");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("address");
-    QTest::newRow("windows") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs)" << "file:///C:/ProgramData/Exam/logs/";
-    QTest::newRow("windows, spaces and Vietnamese") << PathStyle::Windows << QString::fromUtf8(R"(D:\Phòng thi\nhật ký\)")
+    QTest::newRow("windows") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs)"
+                             << "file:///C:/ProgramData/Exam/logs/";
+    QTest::newRow("windows, spaces and Vietnamese")
+        << PathStyle::Windows << QString::fromUtf8(R"(D:\Phòng thi\nhật ký\)")
         << "file:///D:/Ph%C3%B2ng%20thi/nh%E1%BA%ADt%20k%C3%BD/";
-    QTest::newRow("windows share") << PathStyle::Windows << R"(\\server\exam\logs)" << "file://server/exam/logs/";
-    QTest::newRow("posix, spaces and Vietnamese") << PathStyle::Posix << QString::fromUtf8("/srv/phòng thi/logs")
+    QTest::newRow("windows share") << PathStyle::Windows << R"(\\server\exam\logs)"
+                                   << "file://server/exam/logs/";
+    QTest::newRow("posix, spaces and Vietnamese")
+        << PathStyle::Posix << QString::fromUtf8("/srv/phòng thi/logs")
         << "file:///srv/ph%C3%B2ng%20thi/logs/";
-    QTest::newRow("posix, trailing slash kept single") << PathStyle::Posix << "/var/log/exam/" << "file:///var/log/exam/";
-    QTest::newRow("posix, a hash and a percent") << PathStyle::Posix << "/srv/exam #2/100%" << "file:///srv/exam%20%232/100%25/";
+    QTest::newRow("posix, trailing slash kept single") << PathStyle::Posix << "/var/log/exam/"
+                                                       << "file:///var/log/exam/";
+    QTest::newRow("posix, a hash and a percent") << PathStyle::Posix << "/srv/exam #2/100%"
+                                                 << "file:///srv/exam%20%232/100%25/";
 }
 
 void TestFooter::folderAddresses() {
@@ -68,16 +75,26 @@ void TestFooter::linksOpenTheirAddresses_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    const char* respondingNotRunning = R"({"installed": true, "running": false, "responding": true, "port": 8080})";
-    const char* notResponding = R"({"installed": true, "running": true, "responding": false, "port": 8080})";
-    QTest::newRow("guide, responding though not running") << respondingNotRunning << "footer-guide" << "http://localhost:8080/huong-dan/";
-    QTest::newRow("guide, other port") << R"({"installed": true, "running": true, "responding": true, "port": 9443})"
-                                       << "footer-guide" << "http://localhost:9443/huong-dan/";
-    QTest::newRow("guide, not responding") << notResponding << "footer-guide" << "https://proctyl.example.org/huong-dan/";
-    QTest::newRow("maker") << notResponding << "footer-maker" << "https://talvir.example.com";
-    QTest::newRow("support") << notResponding << "footer-support" << "mailto:support@talvir.example.com";
-    QTest::newRow("log folder") << QString::fromUtf8(R"({"installed": true, "logDir": "/srv/phòng thi/logs"})")
-                                << "footer-logs" << "file:///srv/ph%C3%B2ng%20thi/logs/";
+    const char* respondingNotRunning =
+        R"({"installed": true, "running": false, "responding": true, "port": 8080})";
+    const char* notResponding =
+        R"({"installed": true, "running": true, "responding": false, "port": 8080})";
+    QTest::newRow("guide, responding though not running") << respondingNotRunning << "footer-guide"
+                                                          << "http://localhost:8080/huong-dan/";
+    QTest::newRow("guide, other port")
+        << R"({"installed": true, "running": true, "responding": true, "port": 9443})"
+        << "footer-guide"
+        << "http://localhost:9443/huong-dan/";
+    QTest::newRow("guide, not responding") << notResponding << "footer-guide"
+                                           << "https://proctyl.example.org/huong-dan/";
+    QTest::newRow("maker") << notResponding << "footer-maker"
+                           << "https://talvir.example.com";
+    QTest::newRow("support") << notResponding << "footer-support"
+                             << "mailto:support@talvir.example.com";
+    QTest::newRow("log folder") << QString::fromUtf8(
+                                       R"({"installed": true, "logDir": "/srv/phòng thi/logs"})")
+                                << "footer-logs"
+                                << "file:///srv/ph%C3%B2ng%20thi/logs/";
 }
 
 void TestFooter::linksOpenTheirAddresses() {
@@ -94,7 +111,8 @@ void TestFooter::logFolderLinkOnlyWithALogFolder() {
     showWith(R"({"installed": true, "running": true, "responding": true})");
     QCOMPARE(page_->visibleItem("footer-links")->childItems().size() - 1, 4);  // less the Repeater
     QVERIFY(!page_->visibleItem("footer-logs"));
-    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "logDir": "/var/log/exam"})");
+    cli_->alwaysFor["status"] =
+        ScriptedHostCli::result(0, R"({"installed": true, "logDir": "/var/log/exam"})");
     page_->clock().advance(5s);
     QVERIFY(page_->visibleItem("footer-logs"));
     QCOMPARE(page_->textOf("footer-logs"), QStringLiteral("Open log folder"));
@@ -123,9 +141,11 @@ void TestFooter::languageLinkFlipsLabelAndLanguage() {
 }
 
 void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
-    showWith(R"({"installed": true, "running": true, "responding": true, "port": 8080, "rootExists": false})");
+    showWith(
+        R"({"installed": true, "running": true, "responding": true, "port": 8080, "rootExists": false})");
     QVERIFY(page_->visibleItem("host-setup-root"));
-    QCOMPARE(page_->visibleItem("host-setup-root")->property("title").toString(), QStringLiteral("No administrator yet"));
+    QCOMPARE(page_->visibleItem("host-setup-root")->property("title").toString(),
+             QStringLiteral("No administrator yet"));
     // The administrator icon in its outlined style.
     QQuickItem* icon =
         testing_support::findShown(page_->visibleItem("host-setup-root-open"), "talvir-icon-glyph");
@@ -143,11 +163,13 @@ void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
     QVERIFY(address);
     QVERIFY(testing_support::sceneRect(address).y() >
             testing_support::sceneRect(page_->visibleItem("host-setup-root")).y());
-    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true, "rootExists": true})");
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(
+        0, R"({"installed": true, "running": true, "responding": true, "rootExists": true})");
     page_->clock().advance(5s);
     QVERIFY(!page_->visibleItem("host-setup-root"));
     address = page_->visibleItem("address-card");
-    QTRY_COMPARE(address->mapToScene({0, 0}).y(), status->mapToScene({0, status->height() + 16}).y());
+    QTRY_COMPARE(address->mapToScene({0, 0}).y(),
+                 status->mapToScene({0, status->height() + 16}).y());
 }
 
 // Scrolled so that a link is cut by the window's lower edge, its last rows of pixels still take

@@ -4,9 +4,9 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "channels/screen_info_protocol.h"
 #include "plugin_calls.h"
 #include "screen_info_plugin.h"
-#include "screen_info_protocol.h"
 
 using namespace proctyl::test;
 using proctyl::MethodReply;

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "channels/url_opener_protocol.h"
 #include "plugin_calls.h"
 #include "url_opener_plugin.h"
-#include "url_opener_protocol.h"
 
 using namespace proctyl::test;
 using proctyl::MethodReply;

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "channels/window_control_protocol.h"
 #include "plugin_calls.h"
 #include "window_control_plugin.h"
-#include "window_control_protocol.h"
 
 using namespace proctyl::test;
 using proctyl::MethodReply;

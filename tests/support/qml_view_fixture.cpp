@@ -3,7 +3,7 @@
 #include <QQuickStyle>
 #include <QTest>
 
-#include "app/platform/assets.h"
+#include "app/platform/platform_holders.h"
 #include "state/qml_link.h"
 #include "theme/theme.h"
 #include "view_items.h"
@@ -23,12 +23,13 @@ QmlViewFixture::QmlViewFixture(std::vector<state::Override> overrides,
         return true;
     }();
     Q_UNUSED(styled);
-#ifdef PROCTYL_APP_ASSETS_DIR
-    proctyl::setAssetsFolder(QStringLiteral(PROCTYL_APP_ASSETS_DIR));
-#endif
     engine_ = std::make_unique<QQmlEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     state::attachContainer(*engine_, *container_);
+#ifdef PROCTYL_APP_ASSETS_DIR
+    container_->notifier(proctyl::assetsFolderProvider)
+        ->set(QStringLiteral(PROCTYL_APP_ASSETS_DIR));
+#endif
 }
 
 QmlViewFixture::~QmlViewFixture() {
@@ -51,7 +52,8 @@ bool QmlViewFixture::show(const QString& fileName, QSize size) {
 }
 
 void QmlViewFixture::installScaledTheme(qreal scale) {
-    talvir::ui::TalvirTheme::install(*engine_, talvir::ui::TalvirTheme::light().withTextScale(scale));
+    talvir::ui::TalvirTheme::install(*engine_,
+                                     talvir::ui::TalvirTheme::light().withTextScale(scale));
 }
 
 QQuickItem* QmlViewFixture::visibleItem(const QString& objectName) {
@@ -66,7 +68,8 @@ QString QmlViewFixture::textOf(const QString& objectName) {
 
 bool QmlViewFixture::click(const QString& objectName) {
     QQuickItem* item = visibleItem(objectName);
-    if (!item) return false;
+    if (!item)
+        return false;
     clickCentre(item);
     return true;
 }

@@ -1,9 +1,9 @@
 // The path the URL opener gives the shell for a file: address.
 #include <string>
 
+#include "channels/windows/wide_text.h"
 #include "folder_path.h"
 #include "plugin_unit_groups.h"
-#include "wide_text.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // and placement from before.
 #include <string>
 
+#include "channels/window_control_protocol.h"
 #include "groups.h"
 #include "host_process.h"
 #include "plugin_call.h"
 #include "rect_text.h"
 #include "registry_value.h"
 #include "test_engine_protocol.h"
-#include "window_control_protocol.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The plugins' JSON: what the reader takes and refuses, and the text the writer makes.
 #include <string>
 
-#include "plugin_json.h"
+#include "channels/windows/plugin_json.h"
 #include "plugin_unit_groups.h"
 
 namespace {

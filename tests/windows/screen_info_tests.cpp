@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "channels/screen_info_protocol.h"
+#include "channels/windows/plugin_json.h"
+#include "channels/windows/wide_text.h"
 #include "groups.h"
 #include "host_process.h"
 #include "plugin_call.h"
-#include "plugin_json.h"
 #include "registry_value.h"
-#include "screen_info_protocol.h"
-#include "wide_text.h"
 
 namespace {
 

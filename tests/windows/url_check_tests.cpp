@@ -1,9 +1,9 @@
 // The URL opener's check of an address, the same decisions as its Linux side's strict parse.
 #include <string>
 
+#include "channels/url_opener_protocol.h"
 #include "plugin_unit_groups.h"
 #include "url_check.h"
-#include "url_opener_protocol.h"
 
 namespace {
 

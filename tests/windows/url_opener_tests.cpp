@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "channels/url_opener_protocol.h"
+#include "channels/windows/plugin_json.h"
+#include "channels/windows/wide_text.h"
 #include "groups.h"
+#include "hex_text.h"
 #include "host_process.h"
 #include "plugin_call.h"
-#include "plugin_json.h"
 #include "registry_value.h"
-#include "url_opener_protocol.h"
-#include "wide_text.h"
-#include "hex_text.h"
 
 namespace {
 
@@ -34,7 +34,6 @@ std::wstring TempPath(const std::wstring& name) {
 std::string Utf8(const std::wstring& text) {
     return proctyl::plugin_text::Utf8FromWide(text);
 }
-
 
 // The file: address of a Win32 path; letters beyond ASCII percent-encoded or as they are.
 std::string FileUrl(const std::wstring& path, bool encode_letters) {

@@ -4,7 +4,7 @@
 #include <QJsonObject>
 #include <QScreen>
 
-#include "screen_info_protocol.h"
+#include "channels/screen_info_protocol.h"
 
 namespace proctyl::screen_info {
 

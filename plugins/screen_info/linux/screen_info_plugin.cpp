@@ -3,8 +3,8 @@
 #include <QJsonDocument>
 #include <cstring>
 
+#include "channels/screen_info_protocol.h"
 #include "displays.h"
-#include "screen_info_protocol.h"
 
 namespace {
 

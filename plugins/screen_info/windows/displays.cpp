@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channels/screen_info_protocol.h"
+#include "channels/windows/wide_text.h"
 #include "proctyl/embedding.h"
-#include "screen_info_protocol.h"
-#include "wide_text.h"
 
 namespace proctyl::screen_info {
 

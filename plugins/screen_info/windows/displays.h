@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin_json.h"
+#include "channels/windows/plugin_json.h"
 
 namespace proctyl::screen_info {
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "channels/screen_info_protocol.h"
 #include "displays.h"
-#include "screen_info_protocol.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "url_opener_protocol.h"
+#include "channels/url_opener_protocol.h"
 
 namespace proctyl::url_opener {
 

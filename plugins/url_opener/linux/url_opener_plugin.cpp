@@ -4,8 +4,8 @@
 #include <QJsonObject>
 #include <cstring>
 
+#include "channels/url_opener_protocol.h"
 #include "url_check.h"
-#include "url_opener_protocol.h"
 #include "xdg_open.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <shellapi.h>
 
-#include "wide_text.h"
+#include "channels/windows/wide_text.h"
 
 namespace proctyl::url_opener {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "url_opener_protocol.h"
+#include "channels/url_opener_protocol.h"
 
 namespace proctyl::url_opener {
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "channels/url_opener_protocol.h"
+#include "channels/windows/plugin_json.h"
+#include "channels/windows/wide_text.h"
 #include "folder_path.h"
-#include "plugin_json.h"
 #include "shell_open.h"
 #include "url_check.h"
-#include "url_opener_protocol.h"
-#include "wide_text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QWindow>
 #include <cstring>
 
+#include "channels/window_control_protocol.h"
 #include "full_screen.h"
-#include "window_control_protocol.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "channels/window_control_protocol.h"
+#include "channels/windows/plugin_json.h"
 #include "full_screen.h"
-#include "plugin_json.h"
-#include "window_control_protocol.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // A command that needs administrator rights, run once more through PowerShell: the stand-in
 // powershell.exe first on PATH checks the command text as PowerShell would read it and runs the
 // Windows-built tool elevated.
+#include "channels/windows/wide_text.h"
 #include "panel_groups.h"
 #include "panel_world.h"
-#include "wide_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "plugin_json.h"
-#include "wide_text.h"
+#include "channels/windows/plugin_json.h"
+#include "channels/windows/wide_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "panel_world.h"
 
-#include "wide_text.h"
+#include "channels/windows/wide_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "view_description.h"
 
-#include "plugin_json.h"
+#include "channels/windows/plugin_json.h"
 
 namespace {
 

@@ -3,16 +3,15 @@
 # plugins/<name>/windows/. It links the embedding's import library; the Windows tests run the same
 # DLL against the test engine, which exports the same functions under the same DLL name.
 
-set(PROCTYL_PLUGIN_SUPPORT_DIR "${CMAKE_CURRENT_LIST_DIR}")
-
 function(proctyl_add_windows_plugin target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_library(${target} SHARED ${ARG_SOURCES})
     target_include_directories(${target}
         PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/.." "${PROJECT_SOURCE_DIR}/embedding/include"
-        PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}" "${PROCTYL_PLUGIN_SUPPORT_DIR}")
+        PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
     # The import library alone: the plugin sees the C interface, never the Qt behind it.
-    target_link_libraries(${target} PRIVATE $<TARGET_LINKER_FILE:proctyl_embedding> ${ARG_LIBRARIES})
+    target_link_libraries(${target} PRIVATE $<TARGET_LINKER_FILE:proctyl_embedding> proctyl_channels
+        ${ARG_LIBRARIES})
     add_dependencies(${target} proctyl_embedding)
     string(TOUPPER "${target}" building)
     target_compile_definitions(${target} PRIVATE ${building}_BUILDING UNICODE _UNICODE)
