@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::broken("cannot write the progress file");
     file.close();
 
-    const proctyl::SystemHostCli cli(QStringLiteral("talvir-proctyl.exe"));
+    const proctyl::SystemHostCli cli(QStringLiteral("talvir-proctyl.exe"),
+                                     [] { return QStringLiteral("en"); });
     try {
         const std::optional<QJsonObject> object = cli.readUpdateStatus(server().logDir);
         proctyl::isUpdateEndState(proctyl::progressStateOf(object));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "host_cli.h"
@@ -7,7 +8,12 @@
 
 namespace proctyl {
 
-// The one bridge of the program, created on first use with the tool's path.
+// Where the host tool is: beside the running control panel's executable (a test points it at the
+// simulated tool).
+extern state::Provider<QString> hostCliPathProvider;
+
+// The one bridge of the program, created on first use with the tool's path. Every run carries the
+// language holder's language of the moment it starts.
 extern state::Provider<std::shared_ptr<HostCli>> hostCliProvider;
 
 }  // namespace proctyl

@@ -12,7 +12,6 @@
 #include "app/json/text_decoding.h"
 #include "cli_errors.h"
 #include "cli_paths.h"
-#include "host_cli_language.h"
 #include "process_run.h"
 #include "windows_quoting.h"
 
@@ -39,21 +38,21 @@ bool SystemHostCli::available() const {
     return QFileInfo(cliPath_).isFile();
 }
 
-QStringList SystemHostCli::withLanguage(const QStringList& arguments) const {
-    QStringList full{QStringLiteral("--lang"), hostCliLanguage()};
+QStringList SystemHostCli::commandLine(const QStringList& arguments) const {
+    QStringList full{QStringLiteral("--lang"), language_()};
     full += arguments;
     return full;
 }
 
 QCoro::Task<CliResult> SystemHostCli::run(QStringList arguments, std::stop_token stop) {
-    const ProcessOutput output = co_await runProcess(cliPath_, withLanguage(arguments), stop);
+    const ProcessOutput output = co_await runProcess(cliPath_, commandLine(arguments), stop);
     co_return CliResult{output.exitCode, strictText(output.standardOutput, "output"),
                         strictText(output.standardError, "error output")};
 }
 
 QCoro::Task<CliResult> SystemHostCli::runElevated(QStringList arguments) {
     const QStringList powerShellArguments{QStringLiteral("-NoProfile"), QStringLiteral("-Command"),
-                                          elevatedCommand(cliPath_, withLanguage(arguments))};
+                                          elevatedCommand(cliPath_, commandLine(arguments))};
     const ProcessOutput output =
         co_await runProcess(QStringLiteral("powershell"), powerShellArguments);
     co_return CliResult{output.exitCode, decodeSystemCodePage(output.standardOutput),

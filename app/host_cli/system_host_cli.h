@@ -1,15 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "host_cli.h"
 
 namespace proctyl {
 
-// The one implementation of the bridge: real child processes of the tool at `cliPath`.
+// The one implementation of the bridge: real child processes of the tool at `cliPath`, each
+// given the interface language that `language` tells at the moment it starts ("en" or "vi").
 class SystemHostCli final : public HostCli {
 public:
-    explicit SystemHostCli(QString cliPath) : cliPath_(std::move(cliPath)) {}
+    SystemHostCli(QString cliPath, std::function<QString()> language)
+        : cliPath_(std::move(cliPath)), language_(std::move(language)) {}
 
     const QString& cliPath() const { return cliPath_; }
+    // What a run of `arguments` passes to the tool: "--lang", the language, then `arguments`.
+    QStringList commandLine(const QStringList& arguments) const;
 
     bool available() const override;
     QCoro::Task<CliResult> run(QStringList arguments, std::stop_token stop = {}) override;
@@ -18,9 +24,8 @@ public:
     [[noreturn]] void relaunchApp() override;
 
 private:
-    QStringList withLanguage(const QStringList& arguments) const;
-
     QString cliPath_;
+    std::function<QString()> language_;
 };
 
 // The tool beside the running control panel's executable.

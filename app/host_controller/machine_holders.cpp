@@ -10,6 +10,8 @@ namespace proctyl {
 state::AsyncProvider<QList<HostCheck>> hostDoctorProvider(
     "hostDoctorProvider",
     [](state::Ref ref) -> QCoro::Task<QList<HostCheck>> {
+        // The tool words the checks in the language of its run: a new language, a new run.
+        ref.watch(hostL10nProvider);
         const auto cli = ref.read(hostCliProvider);
         const QStringList arguments{QStringLiteral("doctor"), QStringLiteral("--json")};
         // The exit code says nothing here: a failing check is reported inside the JSON.
@@ -22,6 +24,9 @@ state::AsyncProvider<HostUpdateInfo> hostUpdateProvider(
     "hostUpdateProvider", [](state::Ref ref) -> QCoro::Task<HostUpdateInfo> {
         // First of all, also when the tool is missing, so the check always comes back by itself.
         ref.startTimer(updateCheckPeriod, state::Duration::zero(), [ref] { ref.invalidateSelf(); });
+        // The tool words its message in the language of its run, and so does the catalogue's
+        // own message: a new language, a new run.
+        const auto l10n = ref.watch(hostL10nProvider);
         const auto cli = ref.read(hostCliProvider);
         if (!cli->available())
             co_return HostUpdateInfo::toolMissing();
@@ -30,7 +35,7 @@ state::AsyncProvider<HostUpdateInfo> hostUpdateProvider(
         const CliResult result = co_await runReading(ref, *cli, arguments, readingLimit);
         const auto value = parseJsonValue(result.stdoutText);
         if (!value)
-            co_return HostUpdateInfo::checkFailed(ref.read(hostL10nProvider)->updateCheckFailed());
+            co_return HostUpdateInfo::checkFailed(l10n->updateCheckFailed());
         if (!value->isObject())
             throw JsonTypeError("the update check is not a JSON object");
         co_return HostUpdateInfo::fromJson(value->toObject());

@@ -2,17 +2,16 @@
 
 #include <QLocale>
 
-#include "app/host_cli/host_cli_language.h"
-#include "app/host_controller/machine_holders.h"
-
 namespace proctyl {
 
 state::Provider<std::shared_ptr<HostLangStore>> hostLangStoreProvider(
-    "hostLangStoreProvider",
-    [](state::Ref) -> std::shared_ptr<HostLangStore> { return std::make_shared<FileHostLangStore>(); });
+    "hostLangStoreProvider", [](state::Ref) -> std::shared_ptr<HostLangStore> {
+        return std::make_shared<FileHostLangStore>();
+    });
 
-state::NotifierProvider<HostLocaleController> hostLocaleProvider(
-    "hostLocaleProvider", [] { return std::make_shared<HostLocaleController>(); });
+state::NotifierProvider<HostLocaleController> hostLocaleProvider("hostLocaleProvider", [] {
+    return std::make_shared<HostLocaleController>();
+});
 
 QString systemLanguageCode() {
     const QStringList preferred = QLocale::system().uiLanguages();
@@ -27,19 +26,13 @@ QString interfaceLanguageFor(const QString& systemLanguageCode) {
 QString HostLocaleController::build(state::Ref ref) {
     const auto stored = ref.read(hostLangStoreProvider)->load();
     // The system's language decides only this run; it is not stored.
-    const QString code = stored ? *stored : interfaceLanguageFor(systemLanguage_());
-    setHostCliLanguage(code);
-    return code;
+    return stored ? *stored : interfaceLanguageFor(systemLanguage_());
 }
 
 void HostLocaleController::set(const QString& code) {
     const state::Ref& ref = this->ref();
     ref.read(hostLangStoreProvider)->save(code);
-    setHostCliLanguage(code);
     setState(code);
-    // Their texts are worded by the tool in the language it was given.
-    ref.invalidate(hostDoctorProvider);
-    ref.invalidate(hostUpdateProvider);
 }
 
 }  // namespace proctyl

@@ -18,15 +18,17 @@ QString systemLanguageCode();
 QString interfaceLanguageFor(const QString& systemLanguageCode);
 
 // The current interface language ("en" or "vi"): the stored choice, else the system's. It
-// changes only through `set`, the language switch of the footer.
+// changes only through `set`, the language switch of the footer. It is the one source of the
+// language: the catalogue follows it, every run of the host tool reads it when it starts, and the
+// holders whose texts the tool words (the machine checks, the update check) watch the catalogue.
 class HostLocaleController final : public state::Notifier<QString> {
 public:
     explicit HostLocaleController(std::function<QString()> systemLanguage = systemLanguageCode)
         : systemLanguage_(std::move(systemLanguage)) {}
 
     QString build(state::Ref ref) override;
-    // Stores the choice, passes it to every later run of the host tool, makes it current and has
-    // the machine checks and the update check run again in it. The status is not read again.
+    // Stores the choice and makes it current: later runs of the host tool carry it, and the
+    // holders that watch it build again. The status is not read again.
     void set(const QString& code);
 
 private:

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
 
     const bench::SimServer server;
     server.useInThisProcess();
-    proctyl::SystemHostCli cli(server.toolPath());
+    proctyl::SystemHostCli cli(server.toolPath(), [] { return QStringLiteral("en"); });
     std::vector<double> bridge, bare;
     // A first round of each is not counted: it loads the tool into the file cache.
     for (int round = -1; round < rounds; ++round) {

@@ -2,7 +2,6 @@
 
 #include <QTest>
 
-#include "app/host_cli/host_cli_language.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/l10n/locale_controller.h"
 #include "support/language_overrides.h"
@@ -13,7 +12,8 @@ using namespace std::chrono_literals;
 using testing_support::ScriptedHostCli;
 
 namespace {
-const QString runningJson = QStringLiteral(R"({"installed": true, "running": true, "responding": true,
+const QString runningJson =
+    QStringLiteral(R"({"installed": true, "running": true, "responding": true,
     "version": "1.4.2", "build": "317", "urls": ["http://192.168.1.20:8080/"]})");
 const QString missingText =
     QStringLiteral("The Talvir Proctyl server component was not found. Run the installer again.");
@@ -49,7 +49,8 @@ void TestHostPage::missingToolShowsItsCardAndTryAgainKeepsIt() {
     cli_->present = false;
     QVERIFY(page_->show("HostPage.qml"));
     QVERIFY(page_->visibleItem("host-failed"));
-    QCOMPARE(page_->textOf("host-failed-title"), QStringLiteral("Could not read the server status"));
+    QCOMPARE(page_->textOf("host-failed-title"),
+             QStringLiteral("Could not read the server status"));
     QCOMPARE(page_->textOf("host-failed-description"), missingText);
 
     // The tool exists again but does not answer yet: the card stays while the new read runs.
@@ -84,7 +85,8 @@ void TestHostPage::failedReadShowsTheGeneralCard() {
 }
 
 void TestHostPage::failedRefreshReplacesThePanelUntilTheNextSuccess() {
-    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, runningJson), ScriptedHostCli::result(3),
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, runningJson),
+                                   ScriptedHostCli::result(3),
                                    ScriptedHostCli::result(0, runningJson)};
     QVERIFY(page_->show("HostPage.qml"));
     QVERIFY(page_->visibleItem("status-card"));
@@ -116,12 +118,14 @@ void TestHostPage::switchingTheLanguageChangesEveryTextWithoutARead() {
     const auto readsBefore = cli_->runsOf("status").size();
 
     page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
-    QCOMPARE(page_->textOf("host-failed-title"), QString::fromUtf8("Chưa đọc được trạng thái máy chủ"));
+    QCOMPARE(page_->textOf("host-failed-title"),
+             QString::fromUtf8("Chưa đọc được trạng thái máy chủ"));
     QCOMPARE(page_->textOf("host-failed-description"),
-             QString::fromUtf8("Chưa đọc được trạng thái máy chủ. Hãy thử lại; nếu vẫn lỗi, chạy lại bộ cài."));
+             QString::fromUtf8(
+                 "Chưa đọc được trạng thái máy chủ. Hãy thử lại; nếu vẫn lỗi, chạy lại bộ cài."));
     QCOMPARE(page_->textOf("host-try-again"), QString::fromUtf8("Thử lại"));
     QCOMPARE(cli_->runsOf("status").size(), readsBefore);
-    QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("vi"));
+    QCOMPARE(page_->container().read(proctyl::hostLocaleProvider), QStringLiteral("vi"));
 }
 
 QTEST_MAIN(TestHostPage)

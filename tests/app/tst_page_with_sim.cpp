@@ -35,17 +35,18 @@ void TestPageWithSim::cleanup() {
 
 QStringList TestPageWithSim::calls() {
     QFile file(root_->filePath("calls.jsonl"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     QStringList lines;
     for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty()) lines << QString::fromUtf8(line);
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line);
     return lines;
 }
 
 std::unique_ptr<testing_support::QmlViewFixture> TestPageWithSim::pageFor(const QString& toolPath) {
-    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(toolPath);
     return std::make_unique<testing_support::QmlViewFixture>(
-        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}),
+        testing_support::withEnglish({proctyl::hostCliPathProvider.overrideWithValue(toolPath)}),
         std::make_shared<state::QtScheduler>());
 }
 
@@ -65,9 +66,8 @@ void TestPageWithSim::slowToolLeavesTheWindowResponsive() {
     qint64 longestGap = 0;
     QTimer ticker;
     ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
     sinceTick.start();
     ticker.start();
 
@@ -76,7 +76,8 @@ void TestPageWithSim::slowToolLeavesTheWindowResponsive() {
     QVERIFY(page->visibleItem("host-loading"));  // the tool is still busy
     QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-card"), 10000);
     ticker.stop();
-    QVERIFY2(longestGap < 250, qPrintable(QStringLiteral("the UI thread stalled %1 ms").arg(longestGap)));
+    QVERIFY2(longestGap < 250,
+             qPrintable(QStringLiteral("the UI thread stalled %1 ms").arg(longestGap)));
 }
 
 void TestPageWithSim::missingToolGivesTheErrorCard() {
@@ -84,13 +85,16 @@ void TestPageWithSim::missingToolGivesTheErrorCard() {
     QVERIFY(page->show("HostPage.qml"));
     QTRY_VERIFY(page->visibleItem("host-failed"));
     QCOMPARE(page->textOf("host-failed-description"),
-             QStringLiteral("The Talvir Proctyl server component was not found. Run the installer again."));
+             QStringLiteral(
+                 "The Talvir Proctyl server component was not found. Run the installer again."));
 }
 
 void TestPageWithSim::garbageOutputGivesTheErrorCard_data() {
     QTest::addColumn<QByteArray>("scenario");
-    QTest::newRow("not JSON") << QByteArray(R"({"status": {"exitCode": 0, "stdout": "Access denied"}})");
-    QTest::newRow("invalid UTF-8") << QByteArray(R"({"status": {"exitCode": 0, "stdoutHex": "c328"}})");
+    QTest::newRow("not JSON") << QByteArray(
+        R"({"status": {"exitCode": 0, "stdout": "Access denied"}})");
+    QTest::newRow("invalid UTF-8")
+        << QByteArray(R"({"status": {"exitCode": 0, "stdoutHex": "c328"}})");
     QTest::newRow("non-zero exit") << QByteArray(R"({"status": {"exitCode": 2, "stdout": "{}"}})");
     QTest::newRow("JSON array") << QByteArray(R"({"status": {"exitCode": 0, "stdout": "[true]"}})");
 }
@@ -101,21 +105,24 @@ void TestPageWithSim::garbageOutputGivesTheErrorCard() {
     auto page = pageFor(simTool);
     QVERIFY(page->show("HostPage.qml"));
     QTRY_VERIFY(page->visibleItem("host-failed"));
-    QCOMPARE(page->textOf("host-failed-description"),
-             QStringLiteral("Could not read the server status. Try again; if it keeps failing, run the "
-                            "installer again."));
+    QCOMPARE(
+        page->textOf("host-failed-description"),
+        QStringLiteral("Could not read the server status. Try again; if it keeps failing, run the "
+                       "installer again."));
 }
 
 void TestPageWithSim::stopThroughTheMenuStopsTheSimulatedServer() {
     auto page = pageFor(simTool);
     QVERIFY(page->show("ProctylHostApp.qml"));
-    QTRY_COMPARE_WITH_TIMEOUT(page->textOf("status-title"), QStringLiteral("The exam server is running"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->textOf("status-title"),
+                              QStringLiteral("The exam server is running"), 10000);
     QVERIFY(page->click("status-more"));
     QTRY_VERIFY(page->visibleItem("status-stop"));
     QVERIFY(page->click("status-stop"));
     QTRY_VERIFY(page->visibleItem("stop-dialog-confirm"));
     QVERIFY(page->click("stop-dialog-confirm"));
-    QTRY_COMPARE_WITH_TIMEOUT(page->textOf("status-title"), QStringLiteral("The exam server is not running"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->textOf("status-title"),
+                              QStringLiteral("The exam server is not running"), 10000);
     QVERIFY(page->visibleItem("status-start"));
     QVERIFY(!page->visibleItem("talvir-toast"));
 }
@@ -129,10 +136,13 @@ void TestPageWithSim::commandThatNeedsAdministratorRightsRunsElevated() {
     QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-restart")->isEnabled(), 10000);
     QStringList restarts;
     for (const QString& call : calls())
-        if (call.contains("\"restart\"")) restarts << call;
+        if (call.contains("\"restart\""))
+            restarts << call;
     QCOMPARE(restarts.size(), 2);
-    QVERIFY(restarts[0].contains("\"elevated\":false") || restarts[0].contains("\"elevated\": false"));
-    QVERIFY(restarts[1].contains("\"elevated\":true") || restarts[1].contains("\"elevated\": true"));
+    QVERIFY(restarts[0].contains("\"elevated\":false") ||
+            restarts[0].contains("\"elevated\": false"));
+    QVERIFY(restarts[1].contains("\"elevated\":true") ||
+            restarts[1].contains("\"elevated\": true"));
     QVERIFY(!page->visibleItem("talvir-toast"));
 }
 

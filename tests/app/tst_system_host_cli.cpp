@@ -14,7 +14,6 @@
 #include <stop_token>
 
 #include "app/host_cli/cli_errors.h"
-#include "app/host_cli/host_cli_language.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_cli/system_host_cli.h"
 #include "app/host_controller/host_status_controller.h"
@@ -32,6 +31,10 @@ using proctyl::SystemHostCli;
 namespace {
 
 const QString simTool = QStringLiteral(SIM_TOOL_PATH);
+
+QString english() {
+    return QStringLiteral("en");
+}
 
 CliResult runTool(SystemHostCli& cli, const QStringList& arguments, std::stop_token stop = {}) {
     return testing_support::waitFor(cli.run(arguments, stop));
@@ -65,7 +68,6 @@ void TestSystemHostCli::init() {
     qunsetenv("TALVIR_FAKE_POWERSHELL_REFUSE");
     savedPath_ = qgetenv("PATH");
     qputenv("PATH", QByteArray(STAND_IN_BIN_DIR) + ':' + savedPath_);
-    proctyl::setHostCliLanguage(QStringLiteral("en"));
 }
 
 void TestSystemHostCli::cleanup() {
@@ -81,10 +83,12 @@ void TestSystemHostCli::writeFile(const QString& name, const QByteArray& content
 
 QStringList TestSystemHostCli::callArguments() {
     QFile file(root_->filePath("calls.jsonl"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     QStringList lines;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.isEmpty()) continue;
+        if (line.isEmpty())
+            continue;
         QStringList arguments;
         for (const auto& value : QJsonDocument::fromJson(line).object().value("args").toArray())
             arguments << value.toString();
@@ -94,26 +98,28 @@ QStringList TestSystemHostCli::callArguments() {
 }
 
 void TestSystemHostCli::statusOfTheDefaultServer() {
-    SystemHostCli cli(simTool);
+    SystemHostCli cli(simTool, english);
     QVERIFY(cli.available());
     const CliResult result = runTool(cli, {"status", "--json"});
     QCOMPARE(result.exitCode, 0);
-    const auto status = proctyl::HostStatus::fromJson(proctyl::parseJsonObject(result.stdoutText, "status"));
+    const auto status =
+        proctyl::HostStatus::fromJson(proctyl::parseJsonObject(result.stdoutText, "status"));
     QVERIFY(status.installed && status.running && status.responding);
     QCOMPARE(status.port, 8080);
     QVERIFY(status.logDir.startsWith(root_->path()));
 }
 
 void TestSystemHostCli::languageComesFirstOnEveryRun() {
-    SystemHostCli cli(simTool);
+    QString language = QStringLiteral("en");
+    SystemHostCli cli(simTool, [&language] { return language; });
     runTool(cli, {"status", "--json"});
-    proctyl::setHostCliLanguage(QStringLiteral("vi"));
+    language = QStringLiteral("vi");
     runTool(cli, {"doctor", "--json"});
     QCOMPARE(callArguments(), (QStringList{"--lang en status --json", "--lang vi doctor --json"}));
 }
 
 void TestSystemHostCli::missingToolCannotBeStarted() {
-    SystemHostCli cli(root_->filePath("server/bin/talvir-proctyl.exe"));
+    SystemHostCli cli(root_->filePath("server/bin/talvir-proctyl.exe"), english);
     QVERIFY(!cli.available());
     QElapsedTimer clock;
     clock.start();
@@ -122,9 +128,10 @@ void TestSystemHostCli::missingToolCannotBeStarted() {
 }
 
 void TestSystemHostCli::nonZeroExitIsReportedWithItsOutput() {
-    writeFile("scenario.json",
-              R"({"status": {"exitCode": 1, "stdout": "{\"installed\": true}", "stderr": "Service broken"}})");
-    SystemHostCli cli(simTool);
+    writeFile(
+        "scenario.json",
+        R"({"status": {"exitCode": 1, "stdout": "{\"installed\": true}", "stderr": "Service broken"}})");
+    SystemHostCli cli(simTool, english);
     const CliResult result = runTool(cli, {"status", "--json"});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.stderrText.trimmed(), QStringLiteral("Service broken"));
@@ -132,21 +139,22 @@ void TestSystemHostCli::nonZeroExitIsReportedWithItsOutput() {
 
 void TestSystemHostCli::outputThatIsNotJson() {
     writeFile("scenario.json", R"({"status": {"exitCode": 0, "stdout": "Service not found"}})");
-    SystemHostCli cli(simTool);
+    SystemHostCli cli(simTool, english);
     const CliResult result = runTool(cli, {"status", "--json"});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY_THROWS_EXCEPTION(proctyl::JsonSyntaxError, proctyl::parseJsonObject(result.stdoutText, "status"));
+    QVERIFY_THROWS_EXCEPTION(proctyl::JsonSyntaxError,
+                             proctyl::parseJsonObject(result.stdoutText, "status"));
 }
 
 void TestSystemHostCli::outputThatIsNotUtf8FailsTheRun() {
     writeFile("scenario.json", R"({"status": {"exitCode": 0, "stdoutHex": "7b7dff"}})");
-    SystemHostCli cli(simTool);
+    SystemHostCli cli(simTool, english);
     QVERIFY_THROWS_EXCEPTION(proctyl::CliOutputEncodingError, runTool(cli, {"status", "--json"}));
 }
 
 void TestSystemHostCli::seventySevenThenZero() {
     writeFile("scenario.json", R"({"stop": [{"exitCode": 77}]})");
-    SystemHostCli cli(simTool);
+    SystemHostCli cli(simTool, english);
     QCOMPARE(runTool(cli, {"stop"}).exitCode, 77);
     QCOMPARE(runTool(cli, {"stop"}).exitCode, 0);
 }
@@ -164,7 +172,7 @@ void TestSystemHostCli::stopRequestKillsAHungTool_data() {
 void TestSystemHostCli::stopRequestKillsAHungTool() {
     QFETCH(int, stopAfterMs);
     writeFile("scenario.json", R"({"status": {"delayMs": 60000}})");
-    SystemHostCli cli(simTool);
+    SystemHostCli cli(simTool, english);
     std::stop_source stop;
     if (stopAfterMs < 0)
         stop.request_stop();
@@ -189,14 +197,16 @@ void TestSystemHostCli::stopRequestKillsAHungTool() {
 
 void TestSystemHostCli::elevatedControlThroughPowerShell() {
     writeFile("scenario.json", R"({"stop": {"needsAdmin": true}})");
-    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<SystemHostCli>(simTool);
-    state::Container scoped(std::make_shared<state::QtScheduler>(),
-                            testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<SystemHostCli>(simTool, english);
+    state::Container scoped(
+        std::make_shared<state::QtScheduler>(),
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
     auto watch = scoped.listen(proctyl::hostStatusProvider, [] {});
     QTRY_VERIFY(scoped.read(proctyl::hostStatusProvider).hasValue());
     QVERIFY(scoped.read(proctyl::hostStatusProvider).value()->running);
 
-    const auto message = testing_support::waitFor(scoped.notifier(proctyl::hostStatusProvider)->control("stop"));
+    const auto message =
+        testing_support::waitFor(scoped.notifier(proctyl::hostStatusProvider)->control("stop"));
     QVERIFY(!message.has_value());
     // The effect is already read back when control answers.
     QVERIFY(!scoped.read(proctyl::hostStatusProvider).value()->running);
@@ -218,7 +228,7 @@ void TestSystemHostCli::elevatedRunWithAQuoteAndSpacesInThePath() {
     QVERIFY(QDir().mkpath(folder));
     const QString copy = folder + "/talvir-proctyl.exe";
     QVERIFY(QFile::copy(simTool, copy));
-    SystemHostCli cli(copy);
+    SystemHostCli cli(copy, english);
     const CliResult result = testing_support::waitFor(cli.runElevated({"enable"}));
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(callArguments(), QStringList{"--lang en enable"});
@@ -227,12 +237,14 @@ void TestSystemHostCli::elevatedRunWithAQuoteAndSpacesInThePath() {
 void TestSystemHostCli::refusedAdministratorPromptIsAFailure() {
     writeFile("scenario.json", R"({"restart": {"needsAdmin": true}})");
     qputenv("TALVIR_FAKE_POWERSHELL_REFUSE", "1");
-    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<SystemHostCli>(simTool);
-    state::Container container(std::make_shared<state::QtScheduler>(),
-                               testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<SystemHostCli>(simTool, english);
+    state::Container container(
+        std::make_shared<state::QtScheduler>(),
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
     auto watch = container.listen(proctyl::hostStatusProvider, [] {});
     QTRY_VERIFY(container.read(proctyl::hostStatusProvider).hasValue());
-    const auto message = testing_support::waitFor(container.notifier(proctyl::hostStatusProvider)->control("restart"));
+    const auto message = testing_support::waitFor(
+        container.notifier(proctyl::hostStatusProvider)->control("restart"));
     QVERIFY(message.has_value());
     QVERIFY(message->contains("pressed Cancel"));
 }
@@ -241,7 +253,8 @@ void TestSystemHostCli::progressFile_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("state");  // "" for no object, "!" for an error
-    QTest::newRow("object") << QByteArray(R"({"state": "installing", "other": 1})") << true << "installing";
+    QTest::newRow("object") << QByteArray(R"({"state": "installing", "other": 1})") << true
+                            << "installing";
     QTest::newRow("missing") << QByteArray() << false << "";
     QTest::newRow("half written") << QByteArray(R"({"state": "inst)") << true << "";
     QTest::newRow("not UTF-8") << QByteArray("{\"state\": \"\xff\"}") << true << "";
@@ -253,8 +266,9 @@ void TestSystemHostCli::progressFile() {
     QFETCH(bool, exists);
     QFETCH(QString, state);
     QVERIFY(QDir(root_->path()).mkpath("logs"));
-    if (exists) writeFile("update-status.json", content);
-    SystemHostCli cli(simTool);
+    if (exists)
+        writeFile("update-status.json", content);
+    SystemHostCli cli(simTool, english);
     const QString logDir = root_->filePath("logs");
     if (state == "!") {
         QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError, cli.readUpdateStatus(logDir));
@@ -262,7 +276,8 @@ void TestSystemHostCli::progressFile() {
     }
     const auto object = cli.readUpdateStatus(logDir);
     QCOMPARE(object.has_value(), !state.isEmpty());
-    if (object) QCOMPARE(object->value("state").toString(), state);
+    if (object)
+        QCOMPARE(object->value("state").toString(), state);
 }
 
 QTEST_GUILESS_MAIN(TestSystemHostCli)

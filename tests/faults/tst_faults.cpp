@@ -38,9 +38,8 @@ void TestFaults::cleanup() {
 
 std::unique_ptr<faults::FaultPage> TestFaults::page(std::vector<state::Override> overrides,
                                                     const QString& toolPath, QSize size) {
-    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(
-        toolPath.isEmpty() ? QStringLiteral(SIM_TOOL_PATH) : toolPath);
-    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
+    overrides.push_back(proctyl::hostCliPathProvider.overrideWithValue(
+        toolPath.isEmpty() ? QStringLiteral(SIM_TOOL_PATH) : toolPath));
     auto fixture = std::make_unique<faults::FaultPage>(std::move(overrides),
                                                        std::make_shared<state::QtScheduler>());
     if (!fixture->show(QStringLiteral("ProctylHostApp.qml"), size))
@@ -242,19 +241,17 @@ QTEST_MAIN(TestFaults)
 void TestFaults::closingThePanelEndsHungReadings() {
     sim_->writeScenario(R"({"status": {"delayMs": 600000}, "doctor": {"delayMs": 600000},
                             "update --check": {"delayMs": 600000}})");
-    std::shared_ptr<proctyl::HostCli> cli =
-        std::make_shared<proctyl::SystemHostCli>(QStringLiteral(SIM_TOOL_PATH));
     auto container = std::make_unique<state::Container>(
         std::make_shared<state::QtScheduler>(),
-        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+        testing_support::withEnglish(
+            {proctyl::hostCliPathProvider.overrideWithValue(QStringLiteral(SIM_TOOL_PATH))}));
     const auto status = container->listen(proctyl::hostStatusProvider, [] {});
     const auto doctor = container->listen(proctyl::hostDoctorProvider, [] {});
     const auto update = container->listen(proctyl::hostUpdateProvider, [] {});
     const QStringList readings{"status --json", "doctor --json", "update --check --json"};
     const auto running = [&] {
         int count = 0;
-        for (const QString& reading : readings)
-            count += int(sim_->runningTools(reading).size());
+        for (const QString& reading : readings) count += int(sim_->runningTools(reading).size());
         return count;
     };
     QTRY_COMPARE_WITH_TIMEOUT(running(), 3, 10000);

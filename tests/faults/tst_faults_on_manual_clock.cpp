@@ -27,10 +27,8 @@ void TestFaultsOnManualClock::cleanup() {
 }
 
 std::unique_ptr<faults::FaultPage> TestFaultsOnManualClock::page() {
-    std::shared_ptr<proctyl::HostCli> cli =
-        std::make_shared<proctyl::SystemHostCli>(QStringLiteral(SIM_TOOL_PATH));
-    auto fixture = std::make_unique<faults::FaultPage>(
-        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    auto fixture = std::make_unique<faults::FaultPage>(testing_support::withEnglish(
+        {proctyl::hostCliPathProvider.overrideWithValue(QStringLiteral(SIM_TOOL_PATH))}));
     if (!fixture->show(QStringLiteral("ProctylHostApp.qml")))
         return nullptr;
     shown_ = fixture.get();

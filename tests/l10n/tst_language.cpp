@@ -4,8 +4,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/host_cli/host_cli_language.h"
 #include "app/host_cli/host_cli_provider.h"
+#include "app/host_cli/system_host_cli.h"
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/catalogue.h"
@@ -19,10 +19,14 @@ using testing_support::ScriptedHostCli;
 void TestLanguage::systemLanguageDecidesWithoutAStoredChoice_data() {
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en" << "en";
-    QTest::newRow("French") << "fr" << "vi";
-    QTest::newRow("Vietnamese") << "vi" << "vi";
-    QTest::newRow("no language (C locale)") << "C" << "vi";
+    QTest::newRow("English") << "en"
+                             << "en";
+    QTest::newRow("French") << "fr"
+                            << "vi";
+    QTest::newRow("Vietnamese") << "vi"
+                                << "vi";
+    QTest::newRow("no language (C locale)") << "C"
+                                            << "vi";
 }
 
 void TestLanguage::systemLanguageDecidesWithoutAStoredChoice() {
@@ -32,7 +36,6 @@ void TestLanguage::systemLanguageDecidesWithoutAStoredChoice() {
     state::Container container(std::make_shared<state::ManualScheduler>(),
                                testing_support::languageOverrides(system, store));
     QCOMPARE(container.read(proctyl::hostLocaleProvider), language);
-    QCOMPARE(proctyl::hostCliLanguage(), language);
     QCOMPARE(container.read(proctyl::hostL10nProvider)->languageCode(), language);
     QCOMPARE(store->saves, 0);  // the system's language is not stored
 }
@@ -63,13 +66,29 @@ void TestLanguage::switchingStoresPassesOnAndReruns() {
 
     container.notifier(proctyl::hostLocaleProvider)->set("vi");
     QCOMPARE(store->stored.value_or(QString()), QString("vi"));
-    QCOMPARE(proctyl::hostCliLanguage(), QString("vi"));
     QCOMPARE(container.read(proctyl::hostL10nProvider)->languageCode(), QString("vi"));
     QCOMPARE(catalogueChanges, 1);
     // The checks and the update check run again; the status is not read again.
     QCOMPARE(cli->runsOf("doctor").size(), std::size_t(2));
     QCOMPARE(cli->runsOf("update").size(), std::size_t(2));
     QCOMPARE(cli->runsOf("status").size(), std::size_t(1));
+}
+
+// The bridge of the program asks the language holder at every run: there is no other copy of the
+// language to fall behind it.
+void TestLanguage::everyRunCarriesTheLanguageOfItsStart() {
+    auto store = std::make_shared<MemoryLangStore>(QStringLiteral("en"));
+    state::Container container(std::make_shared<state::ManualScheduler>(),
+                               testing_support::languageOverrides("vi", store));
+    const auto cli =
+        std::dynamic_pointer_cast<proctyl::SystemHostCli>(container.read(proctyl::hostCliProvider));
+    QVERIFY(cli);
+    const QStringList status{QStringLiteral("status"), QStringLiteral("--json")};
+    QCOMPARE(cli->commandLine(status), (QStringList{"--lang", "en", "status", "--json"}));
+    container.notifier(proctyl::hostLocaleProvider)->set("vi");
+    QCOMPARE(cli->commandLine(status), (QStringList{"--lang", "vi", "status", "--json"}));
+    container.notifier(proctyl::hostLocaleProvider)->set("en");
+    QCOMPARE(cli->commandLine(status), (QStringList{"--lang", "en", "status", "--json"}));
 }
 
 void TestLanguage::catalogueHasEveryTextInBothLanguages() {
@@ -87,8 +106,10 @@ void TestLanguage::placeholdersAgreeBetweenTheLanguages() {
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
     for (const auto& entry : proctyl::catalogue()) {
         QStringList en, vi;
-        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.en))) en << match.captured();
-        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.vi))) vi << match.captured();
+        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.en)))
+            en << match.captured();
+        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.vi)))
+            vi << match.captured();
         en.sort();
         vi.sort();
         QVERIFY2(en == vi, entry.key);
@@ -97,7 +118,8 @@ void TestLanguage::placeholdersAgreeBetweenTheLanguages() {
 
 void TestLanguage::onlyTheTwoLanguagesHaveACatalogue() {
     QCOMPARE(proctyl::lookupHostL10n("en")->controlFailed().left(17), QString("That did not work"));
-    QCOMPARE(proctyl::lookupHostL10n("vi")->updateCheckFailed(), QString::fromUtf8("Chưa kiểm tra được bản mới."));
+    QCOMPARE(proctyl::lookupHostL10n("vi")->updateCheckFailed(),
+             QString::fromUtf8("Chưa kiểm tra được bản mới."));
     QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("fr"));
     QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("EN"));
 }

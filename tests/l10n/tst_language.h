@@ -10,6 +10,7 @@ private slots:
     void systemLanguageDecidesWithoutAStoredChoice();
     void storedChoiceWinsOverTheSystem();
     void switchingStoresPassesOnAndReruns();
+    void everyRunCarriesTheLanguageOfItsStart();
     void catalogueHasEveryTextInBothLanguages();
     void placeholdersAgreeBetweenTheLanguages();
     void onlyTheTwoLanguagesHaveACatalogue();

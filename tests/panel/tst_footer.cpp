@@ -3,7 +3,6 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "app/host_cli/host_cli_language.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/panel/footer_links.h"
 #include "app/platform/url_opener.h"
@@ -130,14 +129,14 @@ void TestFooter::languageLinkFlipsLabelAndLanguage() {
     QVERIFY(page_->click("host-language"));
     QCOMPARE(page_->textOf("host-language"), QStringLiteral("English"));
     QCOMPARE(page_->textOf("footer-guide"), QString::fromUtf8("Hướng dẫn sử dụng"));
-    QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("vi"));
+    QCOMPARE(page_->container().read(proctyl::hostLocaleProvider), QStringLiteral("vi"));
     QCOMPARE(cli_->runsOf("doctor").size(), checkRuns + 1);
     QVERIFY(updateChecks > 0);
     QCOMPARE(cli_->runsOf("update").size(), updateChecks + 1);
     QCOMPARE(cli_->runsOf("status").size(), statusReads);
     QVERIFY(page_->click("host-language"));
     QCOMPARE(page_->textOf("host-language"), QString::fromUtf8("Tiếng Việt"));
-    QCOMPARE(proctyl::hostCliLanguage(), QStringLiteral("en"));
+    QCOMPARE(page_->container().read(proctyl::hostLocaleProvider), QStringLiteral("en"));
 }
 
 void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {

@@ -16,7 +16,7 @@ namespace soak {
 class SoakTool final : public proctyl::HostCli {
 public:
     SoakTool(const QString& simPath, int realStatusEvery)
-        : real_(simPath), realStatusEvery_(realStatusEvery) {}
+        : real_(simPath, [] { return QStringLiteral("en"); }), realStatusEvery_(realStatusEvery) {}
 
     int statusReads = 0;
 

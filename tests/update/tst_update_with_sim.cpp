@@ -63,8 +63,7 @@ void TestUpdateWithSim::promptUpdateProgressAndTheNewVersion() {
     QFETCH(QString, updating);
     QFETCH(QString, installed);
     QFETCH(QString, newVersion);
-    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(simTool);
-    std::vector<state::Override> overrides{proctyl::hostCliProvider.overrideWithValue(cli)};
+    std::vector<state::Override> overrides{proctyl::hostCliPathProvider.overrideWithValue(simTool)};
     for (auto& override : testing_support::languageOverrides(language))
         overrides.push_back(std::move(override));
     testing_support::QmlViewFixture page(std::move(overrides),
