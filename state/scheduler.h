@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QCoroTask>
 #include <chrono>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,20 +21,6 @@ public:
     virtual TimerId start(Duration delay, Duration period, std::function<void()> fire) = 0;
     // Cancelling a timer that has fired (one-shot) or was cancelled already does nothing.
     virtual void cancel(TimerId id) = 0;
-
-    // Resumes the awaiting coroutine after `delay`.
-    auto sleep(Duration delay) {
-        struct Awaiter {
-            Scheduler& scheduler;
-            Duration delay;
-            bool await_ready() const noexcept { return false; }
-            void await_suspend(std::coroutine_handle<> handle) {
-                scheduler.start(delay, Duration::zero(), [handle] { handle.resume(); });
-            }
-            void await_resume() const noexcept {}
-        };
-        return Awaiter{*this, delay};
-    }
 };
 
 // A timer that is cancelled when it goes out of scope. It holds its scheduler weakly: work that
@@ -56,7 +40,8 @@ public:
     }
     ~ScopedTimer() { reset(); }
     void reset() {
-        if (auto scheduler = scheduler_.lock()) scheduler->cancel(id_);
+        if (auto scheduler = scheduler_.lock())
+            scheduler->cancel(id_);
         scheduler_.reset();
     }
 

@@ -1,6 +1,7 @@
 #include "process_run.h"
 
 #include <QCoreApplication>
+#include <QCoroSignal>
 #include <QProcess>
 #include <array>
 #include <coroutine>
@@ -19,8 +20,9 @@ void resumeLater(std::coroutine_handle<> handle) {
         QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
 }
 
-// Starts the process and resumes as soon as it has started or failed to start. (Waiting with a
-// timeout instead would wait the whole timeout for a program that cannot start.)
+// Starts the process and resumes as soon as it has started or failed to start: one of two signals,
+// which QCoro's signal awaiter cannot wait for. (QCoro's process start waits with a timeout
+// instead, and so waits the whole timeout for a program that cannot start.)
 struct StartAwaiter {
     QProcess& process;
     bool started = false;
@@ -33,28 +35,16 @@ struct StartAwaiter {
             started = ok;
             resumeLater(handle);
         };
-        (*connections)[0] = QObject::connect(&process, &QProcess::started, [settle] { settle(true); });
-        (*connections)[1] =
-            QObject::connect(&process, &QProcess::errorOccurred, [settle](QProcess::ProcessError error) {
-                if (error == QProcess::FailedToStart) settle(false);
-            });
+        (*connections)[0] =
+            QObject::connect(&process, &QProcess::started, [settle] { settle(true); });
+        (*connections)[1] = QObject::connect(&process, &QProcess::errorOccurred,
+                                             [settle](QProcess::ProcessError error) {
+                                                 if (error == QProcess::FailedToStart)
+                                                     settle(false);
+                                             });
         process.start(QIODevice::ReadOnly);
     }
     bool await_resume() const noexcept { return started; }
-};
-
-struct FinishAwaiter {
-    QProcess& process;
-    QMetaObject::Connection connection;
-
-    bool await_ready() const noexcept { return process.state() == QProcess::NotRunning; }
-    void await_suspend(std::coroutine_handle<> handle) {
-        connection = QObject::connect(&process, &QProcess::finished, [this, handle] {
-            QObject::disconnect(connection);
-            resumeLater(handle);
-        });
-    }
-    void await_resume() const noexcept {}
 };
 
 struct DeleteLater {
@@ -89,8 +79,9 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
                                     .arg(program, process->errorString())
                                     .toStdString());
         }
-        FinishAwaiter finish{*process, {}};
-        co_await finish;
+        // QCoro's signal awaiter resumes from the event loop, never inside the process's signal.
+        if (process->state() != QProcess::NotRunning)
+            co_await qCoro(process.get(), &QProcess::finished);
     }
     output.crashed = process->exitStatus() == QProcess::CrashExit;
     output.exitCode = output.crashed ? -1 : process->exitCode();

@@ -9,15 +9,17 @@
 
 namespace proctyl {
 
-state::AsyncNotifierProvider<HostStatusController> hostStatusProvider(
-    "hostStatusProvider", [] { return std::make_shared<HostStatusController>(); });
+state::AsyncNotifierProvider<HostStatusController> hostStatusProvider("hostStatusProvider", [] {
+    return std::make_shared<HostStatusController>();
+});
 
 QCoro::Task<HostStatus> HostStatusController::build(state::Ref ref) {
     auto self = this->self<HostStatusController>();
     std::weak_ptr<HostStatusController> weak = self;
     // Each tick starts its own refresh; a slow refresh does not hold back the next one.
     ref.startTimer(refreshPeriod, refreshPeriod, [weak] {
-        if (auto controller = weak.lock()) controller->refreshQuietly();
+        if (auto controller = weak.lock())
+            controller->refreshQuietly();
     });
     co_return co_await read();
 }
@@ -26,11 +28,12 @@ QCoro::Task<HostStatus> HostStatusController::read() {
     auto self = this->self<HostStatusController>();
     const state::Ref ref = this->ref();
     const auto cli = ref.read(hostCliProvider);
-    if (!cli->available()) throw CliUnavailableException();
+    if (!cli->available())
+        throw CliUnavailableException();
 
     std::stop_source stop;
-    const state::ScopedTimer limit =
-        ref.scopedTimer(readLimit, state::Duration::zero(), [stop]() mutable { stop.request_stop(); });
+    const state::ScopedTimer limit = ref.scopedTimer(readLimit, state::Duration::zero(),
+                                                     [stop]() mutable { stop.request_stop(); });
     // A read still running when the panel ends is stopped with it, not left behind.
     const std::stop_callback ending(ref.endingToken(), [stop]() mutable { stop.request_stop(); });
     const QStringList arguments{QStringLiteral("status"), QStringLiteral("--json")};
@@ -38,11 +41,14 @@ QCoro::Task<HostStatus> HostStatusController::read() {
     try {
         result = co_await cli->run(arguments, stop.get_token());
     } catch (...) {
-        if (stop.stop_requested()) throw CliTimeoutException();
+        if (stop.stop_requested())
+            throw CliTimeoutException();
         throw;
     }
-    if (stop.stop_requested()) throw CliTimeoutException();
-    if (result.exitCode != 0) throw CliFailedException();
+    if (stop.stop_requested())
+        throw CliTimeoutException();
+    if (result.exitCode != 0)
+        throw CliFailedException();
     co_return HostStatus::fromJson(parseJsonObject(result.stdoutText, "the status"));
 }
 
@@ -51,9 +57,11 @@ QCoro::Task<> HostStatusController::refreshQuietly() {
     const state::Ref ref = this->ref();
     try {
         HostStatus status = co_await read();
-        if (ref.mounted()) setState(state().withValue(std::move(status)));
+        if (ref.mounted())
+            setState(state().withValue(std::move(status)));
     } catch (...) {
-        if (ref.mounted()) setState(state().withError(std::current_exception()));
+        if (ref.mounted())
+            setState(state().withError(std::current_exception()));
     }
 }
 
@@ -62,11 +70,24 @@ QCoro::Task<std::optional<QString>> HostStatusController::control(QString comman
     const state::Ref ref = this->ref();
     const auto cli = ref.read(hostCliProvider);
     const QStringList arguments{command};
-    CliResult result = co_await cli->run(arguments);
-    if (result.exitCode == 77) result = co_await cli->runElevated(arguments);
+    bool answered = false;
+    CliResult result;
+    try {
+        result = co_await cli->run(arguments);
+        if (result.exitCode == 77)
+            result = co_await cli->runElevated(arguments);
+        answered = true;
+    } catch (const CliStartError&) {
+        // The tool (or PowerShell) could not be started: nothing ran. The status read fails the
+        // same way, and the page shows why at the next refresh.
+    } catch (const CliOutputEncodingError&) {
+        // It ran, but what it said cannot be read.
+    }
     // Read the effect back before answering, so the caller's screen already shows it.
-    co_await refreshQuietly();
-    if (result.exitCode == 0) co_return std::nullopt;
+    if (answered)
+        co_await refreshQuietly();
+    if (answered && result.exitCode == 0)
+        co_return std::nullopt;
     co_return ref.read(hostL10nProvider)->controlFailed();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QCoroTask>
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace state {
 class Container;
@@ -43,7 +43,7 @@ signals:
                                    const QString& confirm);
 
 private:
-    QCoro::Task<> runControl(QString command);
+    void controlEnded(std::optional<QString> failure);
     void setBusy(bool busy);
 
     state::Container* container_ = nullptr;

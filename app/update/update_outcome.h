@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
-#include <memory>
 #include <optional>
 
-#include "app/host_cli/host_cli.h"
 #include "state/scheduler.h"
 
 namespace proctyl {
@@ -23,18 +20,5 @@ bool isUpdateEndState(const std::optional<QString>& state);
 // The "state" of one read of update-status.json: none when the read gave nothing or the key is
 // missing. A "state" that is not a text throws JsonTypeError.
 std::optional<QString> progressStateOf(const std::optional<QJsonObject>& file);
-
-struct UpdateOutcome {
-    // The last state read; none when no read found one.
-    std::optional<QString> lastState;
-    // False when a read found a file that is JSON but not of the known shape: the poll stopped
-    // there and the outcome is unknown.
-    bool understood = true;
-};
-
-// Reads update-status.json for the log folder `logDir` at once and then every `updatePollEvery`
-// until it shows an end state or `updatePollLimit` reads have been made.
-QCoro::Task<UpdateOutcome> pollUpdateOutcome(std::shared_ptr<HostCli> cli, QString logDir,
-                                             state::Scheduler& scheduler);
 
 }  // namespace proctyl

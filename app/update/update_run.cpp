@@ -9,10 +9,11 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/json/json_text.h"
-#include "app/platform/on_screen.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/platform/on_screen.h"
 #include "components/toast.h"
 #include "update_outcome.h"
+#include "update_poll.h"
 #include "update_section_state.h"
 #include "update_texts.h"
 
@@ -54,7 +55,6 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     // screen while the tool works, and the run then goes on without it.
     const std::shared_ptr<HostCli> cli = container->read(hostCliProvider);
     const std::shared_ptr<const HostL10n> l10n = container->read(hostL10nProvider);
-    state::Scheduler& scheduler = container->scheduler();
     const std::weak_ptr<state::ContainerCore> holders = container->weakCore();
 
     fields_.updating = true;
@@ -62,8 +62,9 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     rebuild();
 
     const QString logDir = status_.logDir;
-    progressTimer_ = container->scopedTimer(updateProgressInterval, updateProgressInterval,
-                                            [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); });
+    progressTimer_ =
+        container->scopedTimer(updateProgressInterval, updateProgressInterval,
+                               [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); });
 
     std::optional<QString> failure;
     bool commandEnded = false;
@@ -82,7 +83,7 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
         failure = l10n->text("updateOutcomeUnknown");
     }
     if (commandEnded && !failure) {
-        const UpdateOutcome outcome = co_await pollUpdateOutcome(cli, logDir, scheduler);
+        const UpdateOutcome outcome = co_await pollUpdateOutcome(cli, logDir, holders);
         failure = outcome.understood ? describeUpdateEnd(*l10n, outcome.lastState)
                                      : l10n->text("updateOutcomeUnknown");
     }

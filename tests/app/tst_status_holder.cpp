@@ -1,6 +1,7 @@
 #include "tst_status_holder.h"
 
 #include <QTest>
+#include <exception>
 #include <memory>
 
 #include "app/host_cli/cli_errors.h"
@@ -20,10 +21,14 @@ using testing_support::ScriptedHostCli;
 
 namespace {
 
-const QString runningJson = QStringLiteral(R"({"installed": true, "running": true, "responding": true})");
-const QString stoppedJson = QStringLiteral(R"({"installed": true, "running": false, "responding": false})");
+const QString runningJson =
+    QStringLiteral(R"({"installed": true, "running": true, "responding": true})");
+const QString stoppedJson =
+    QStringLiteral(R"({"installed": true, "running": false, "responding": false})");
 
-CliResult ok(const QString& json) { return ScriptedHostCli::result(0, json); }
+CliResult ok(const QString& json) {
+    return ScriptedHostCli::result(0, json);
+}
 
 template <class E>
 bool errorIs(const std::exception_ptr& error) {
@@ -198,7 +203,8 @@ void TestStatusHolder::control() {
     cli_->scripted = {ok(runningJson)};
     watch();
     cli_->scripted = {ScriptedHostCli::result(firstCode)};
-    if (elevatedCode >= 0) cli_->scripted.push_back(ScriptedHostCli::result(elevatedCode));
+    if (elevatedCode >= 0)
+        cli_->scripted.push_back(ScriptedHostCli::result(elevatedCode));
 
     std::optional<std::optional<QString>> outcome;
     auto task = container_->notifier(hostStatusProvider)->control("stop");
@@ -210,30 +216,52 @@ void TestStatusHolder::control() {
     statusRuns[1]->reply.complete(ok(stoppedJson));
     QVERIFY(outcome);
     QCOMPARE(outcome->has_value(), failed);
-    if (failed) QVERIFY(outcome->value().startsWith("That did not work."));
+    if (failed)
+        QVERIFY(outcome->value().startsWith("That did not work."));
     QVERIFY(!value().value()->running);
 
     const auto stops = cli_->runsOf("stop");
     QCOMPARE(stops.size(), std::size_t(elevated ? 2 : 1));
     QVERIFY(!stops[0]->elevated);
-    if (elevated) QVERIFY(stops[1]->elevated);
+    if (elevated)
+        QVERIFY(stops[1]->elevated);
     for (const auto& run : stops) QCOMPARE(run->arguments, QStringList{"stop"});
 }
 
-void TestStatusHolder::controlThatCannotStartTheToolRefreshesNothing() {
-    cli_->scripted = {ok(runningJson),
-                      std::make_exception_ptr(proctyl::CliStartError("cannot start"))};
+Q_DECLARE_METATYPE(std::exception_ptr)
+
+void TestStatusHolder::controlWhoseToolFailsToAnswerRefreshesNothing_data() {
+    QTest::addColumn<std::exception_ptr>("failure");
+    QTest::newRow("the tool cannot start")
+        << std::make_exception_ptr(proctyl::CliStartError("cannot start"));
+    QTest::newRow("its output is not UTF-8")
+        << std::make_exception_ptr(proctyl::CliOutputEncodingError("not UTF-8"));
+}
+
+// The bridge's own failures are failures of the command like any other: the caller gets the
+// failure text (and can stop being busy), and nothing that did not run is read back.
+void TestStatusHolder::controlWhoseToolFailsToAnswerRefreshesNothing() {
+    QFETCH(std::exception_ptr, failure);
+    cli_->scripted = {ok(runningJson), failure};
     watch();
+    std::optional<std::optional<QString>> outcome;
     bool threw = false;
     auto task = container_->notifier(hostStatusProvider)->control("start");
-    task.then([](std::optional<QString>) {}, [&](const std::exception&) { threw = true; });
-    QVERIFY(threw);
+    task.then([&](std::optional<QString> message) { outcome = message; },
+              [&](const std::exception&) { threw = true; });
+    QVERIFY(!threw);
+    QVERIFY(outcome && outcome->has_value());
+    QVERIFY(outcome->value().startsWith("That did not work."));
     QCOMPARE(cli_->runsOf("status").size(), std::size_t(1));
 }
 
-void TestStatusHolder::watch() { watch_ = container_->listen(hostStatusProvider, [] {}); }
+void TestStatusHolder::watch() {
+    watch_ = container_->listen(hostStatusProvider, [] {});
+}
 
-state::AsyncValue<HostStatus> TestStatusHolder::value() { return container_->read(hostStatusProvider); }
+state::AsyncValue<HostStatus> TestStatusHolder::value() {
+    return container_->read(hostStatusProvider);
+}
 
 void TestStatusHolder::readEndingAfterItsContainerAndClockAreGone() {
     watch();

@@ -28,7 +28,8 @@ private slots:
     void hungRefreshIsEndedToo();
     void control_data();
     void control();
-    void controlThatCannotStartTheToolRefreshesNothing();
+    void controlWhoseToolFailsToAnswerRefreshesNothing_data();
+    void controlWhoseToolFailsToAnswerRefreshesNothing();
     void readEndingAfterItsContainerAndClockAreGone();
 
 private:

@@ -5,6 +5,7 @@
 
 #include "state/container.h"
 #include "state/manual_scheduler.h"
+#include "state/sleep.h"
 #include "support/completer.h"
 
 using namespace std::chrono_literals;
@@ -51,8 +52,10 @@ struct FailingBuilds {
     QCoro::Task<int> build(Ref) {
         const int index = static_cast<int>(at.size());
         at.push_back(clock->now().count());
-        if (succeedFrom >= 0 && index >= succeedFrom) co_return index;
-        if (dataFault) throw state::DataFault("wrong type");
+        if (succeedFrom >= 0 && index >= succeedFrom)
+            co_return index;
+        if (dataFault)
+            throw state::DataFault("wrong type");
         throw std::runtime_error("tool failed");
     }
 };
@@ -221,7 +224,8 @@ private slots:
 
     void watchingHolderIsRebuiltWhenTheWatchedOneChanges() {
         int seen = -1;
-        auto watch = container_->listen(doubledProvider, [&] { seen = container_->read(doubledProvider); });
+        auto watch =
+            container_->listen(doubledProvider, [&] { seen = container_->read(doubledProvider); });
         QCOMPARE(container_->read(doubledProvider), 0);
         container_->notifier(counterProvider)->increment();
         QCOMPARE(seen, 2);
@@ -264,6 +268,51 @@ private slots:
         container_.reset();
         completer.complete(1);  // must not touch the freed holder
         QCOMPARE(builds_.disposed, 1);
+    }
+
+    // A sleep ends once: at its time on the container's clock, or early (false) when the container
+    // ends first, so nothing stays suspended on a clock that is gone.
+    void sleepEndsAtItsTimeOrWithItsContainer_data() {
+        QTest::addColumn<int>("endAtMs");  // when the container ends; -1: it does not
+        QTest::addColumn<bool>("elapsed");
+        QTest::addColumn<long long>("endedAtMs");
+        QTest::newRow("its time comes") << -1 << true << 2000LL;
+        QTest::newRow("the container ends first") << 1500 << false << 1500LL;
+        QTest::newRow("the container has already ended") << 0 << false << 0LL;
+    }
+    void sleepEndsAtItsTimeOrWithItsContainer() {
+        QFETCH(int, endAtMs);
+        QFETCH(bool, elapsed);
+        QFETCH(long long, endedAtMs);
+        std::optional<bool> outcome;
+        long long endedAt = -1;
+        auto clock = clock_;
+        const auto sleeper = [&](std::weak_ptr<state::ContainerCore> core) -> QCoro::Task<> {
+            outcome = co_await state::sleep(core, 2s);
+            endedAt = clock->now().count();
+        };
+        if (endAtMs == 0) {
+            const auto core = container_->weakCore();
+            container_.reset();
+            auto running = sleeper(core);
+            QCOMPARE(outcome, std::optional<bool>(false));
+            return;
+        }
+        auto running = sleeper(container_->weakCore());
+        if (endAtMs > 0) {
+            clock_->advance(std::chrono::milliseconds(endAtMs));
+            QVERIFY(!outcome);
+            container_.reset();
+            QVERIFY(!outcome);  // not inside the container's end, but from the event loop
+            QTRY_VERIFY(outcome);
+        } else {
+            clock_->advance(1999ms);
+            QVERIFY(!outcome);
+            clock_->advance(1ms);
+        }
+        QCOMPARE(outcome, std::optional<bool>(elapsed));
+        QCOMPARE(endedAt, endedAtMs);
+        QCOMPARE(clock_->pendingTimers(), std::size_t(0));
     }
 
 private:

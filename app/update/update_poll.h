@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/host_cli/host_cli.h"
+
+namespace state {
+class ContainerCore;
+}
+
+namespace proctyl {
+
+struct UpdateOutcome {
+    // The last state read; none when no read found one.
+    std::optional<QString> lastState;
+    // False when a read found a file that is JSON but not of the known shape: the poll stopped
+    // there and the outcome is unknown.
+    bool understood = true;
+};
+
+// Reads update-status.json for the log folder `logDir` at once and then every `updatePollEvery`
+// of the clock of `container` until it shows an end state or `updatePollLimit` reads have been
+// made. The container is held weakly: once it has ended, the poll ends with what it has read.
+QCoro::Task<UpdateOutcome> pollUpdateOutcome(std::shared_ptr<HostCli> cli, QString logDir,
+                                             std::weak_ptr<state::ContainerCore> container);
+
+}  // namespace proctyl
