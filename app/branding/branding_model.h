@@ -1,18 +1,14 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
+#include "app/platform/holder_watch.h"
 #include "host_branding.h"
-#include "state/element.h"
 
 class QQmlEngine;
 class QJSEngine;
-
-namespace state {
-class Container;
-}
 
 namespace proctyl {
 
@@ -37,8 +33,7 @@ private:
     Branding() = default;
     void refresh();
 
-    state::Container* container_ = nullptr;
-    state::Subscription watch_;
+    HolderWatch holders_;
     HostBranding beta_;
 };
 

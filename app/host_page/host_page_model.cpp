@@ -1,40 +1,95 @@
 #include "host_page_model.h"
 
+#include <QQuickItem>
+
+#include "app/address/local_server_url.h"
 #include "app/host_controller/host_status_controller.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/l10n/locale_controller.h"
+#include "app/platform/detached_task.h"
+#include "app/platform/platform_holders.h"
+#include "app/platform/url_opener.h"
+#include "app/projection/show_projection.h"
 #include "host_page_content.h"
-#include "state/qml_link.h"
 
 namespace proctyl {
 
-
-HostPageModel::HostPageModel(QObject* parent) : QObject(parent) {}
+HostPageModel::HostPageModel(QObject* parent)
+    : QObject(parent), addresses_(this), footerLinks_(this) {}
 
 HostPageModel::~HostPageModel() = default;
 
 void HostPageModel::componentComplete() {
-    container_ = state::containerOf(this);
-    if (!container_) return;
-    statusWatch_ = container_->listen(hostStatusProvider, [this] { update(); });
-    l10nWatch_ = container_->listen(hostL10nProvider, [this] { update(); });
-    update();
-}
-
-void HostPageModel::tryAgain() {
-    if (container_) container_->invalidate(hostStatusProvider);
+    colours_ = LookColours::of(this);
+    holders_.start(
+        this, [this] { update(); }, hostStatusProvider, hostL10nProvider);
 }
 
 void HostPageModel::update() {
-    const auto value = container_->read(hostStatusProvider);
+    state::Container& container = *holders_.container();
+    const auto value = container.read(hostStatusProvider);
+    const auto l10n = container.read(hostL10nProvider);
     switch (hostPageContent(value)) {
-        case HostPageContent::Loading: content_ = Content::Loading; break;
-        case HostPageContent::Failed: content_ = Content::Failed; break;
-        case HostPageContent::Panel: content_ = Content::Panel; break;
+        case HostPageContent::Loading:
+            content_ = Content::Loading;
+            break;
+        case HostPageContent::Failed:
+            content_ = Content::Failed;
+            break;
+        case HostPageContent::Panel:
+            content_ = Content::Panel;
+            break;
     }
-    const auto l10n = container_->read(hostL10nProvider);
-    if (value.hasValue()) status_ = *value.value();
+    if (value.hasValue())
+        status_ = *value.value();
     errorDescription_ = value.hasError() ? describeHostError(*l10n, value.error()) : QString();
+    layout_ = panelLayoutFor(status_);
+    statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_);
+    addresses_.show(status_.urls);
+    footerLinks_.show(status_, *l10n);
     emit changed();
+}
+
+void HostPageModel::tryAgain() {
+    if (holders_.container())
+        holders_.container()->invalidate(hostStatusProvider);
+}
+
+void HostPageModel::openSetupPage() {
+    open(localSetupUrl(status_.port), "The setup page could not be opened:");
+}
+
+void HostPageModel::openServerPage() {
+    // Not awaited: the card does not wait for the opener's answer.
+    open(localServerUrl(status_.port), "The exam server's page could not be opened:");
+}
+
+void HostPageModel::project(QQuickItem* context) {
+    if (state::Container* container = holders_.container())
+        runDetached(
+            showProjection(container->read(platformChannelsProvider), context, status_.urls),
+            "The projection ended with an error:");
+}
+
+void HostPageModel::followFooterLink(int row) {
+    state::Container* container = holders_.container();
+    const FooterLink* link = footerLinks_.link(row);
+    if (!container || !link)
+        return;
+    // Copies: a new language rebuilds the links.
+    const QString language = link->language;
+    const QUrl url = link->url;
+    if (!language.isEmpty())
+        container->notifier(hostLocaleProvider)->set(language);
+    else
+        open(url, "The address could not be opened:");
+}
+
+void HostPageModel::open(const QUrl& url, const char* failureNote) {
+    // Nobody waits for the opener or looks at its answer: a browser that does not open shows
+    // nothing, and the page stays as it is.
+    if (state::Container* container = holders_.container())
+        runDetached(container->read(hostOpenUrlProvider)(url), failureNote);
 }
 
 }  // namespace proctyl

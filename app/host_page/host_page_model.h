@@ -1,27 +1,39 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QtQml/qqmlregistration.h>
 
+#include "app/address/address_list.h"
 #include "app/host_controller/host_status.h"
-#include "state/element.h"
+#include "app/panel/footer_link_list.h"
+#include "app/panel/look_colours.h"
+#include "app/panel/panel_layout.h"
+#include "app/panel/status_card_look.h"
+#include "app/platform/holder_watch.h"
 
-namespace state {
-class Container;
-}
+class QQuickItem;
 
 namespace proctyl {
 
-// What the main page's view reads: the status holder's value as properties. Created inside the
-// page, so the page's watch of the holder ends with it.
+// The main page's model: it reads the status and the catalogue from their holders and builds
+// from them, once per change, every value that the page and its panel show. The views only bind
+// to these and hand their presses back here. Created inside the page, so the page's watch of the
+// holders ends with it.
 class HostPageModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(Content content READ content NOTIFY changed)
-    Q_PROPERTY(proctyl::HostStatus status READ status NOTIFY changed)
+    // The error card's text, while the status cannot be read.
     Q_PROPERTY(QString errorDescription READ errorDescription NOTIFY changed)
+    // Which cards the panel stacks.
+    Q_PROPERTY(proctyl::PanelLayout layout READ layout NOTIFY changed)
+    Q_PROPERTY(proctyl::StatusCardLook statusCard READ statusCard NOTIFY changed)
+    // Whether the server starts at boot, as the status says.
+    Q_PROPERTY(bool autostart READ autostart NOTIFY changed)
+    Q_PROPERTY(proctyl::AddressList* addresses READ addresses CONSTANT)
+    Q_PROPERTY(proctyl::FooterLinkList* footerLinks READ footerLinks CONSTANT)
 
 public:
     enum class Content { Loading, Failed, Panel };
@@ -31,11 +43,24 @@ public:
     ~HostPageModel() override;
 
     Content content() const { return content_; }
-    HostStatus status() const { return status_; }
     QString errorDescription() const { return errorDescription_; }
+    PanelLayout layout() const { return layout_; }
+    StatusCardLook statusCard() const { return statusCard_; }
+    bool autostart() const { return status_.autostart; }
+    AddressList* addresses() { return &addresses_; }
+    FooterLinkList* footerLinks() { return &footerLinks_; }
 
     // "Try again": discards the current read and its timer and reads the status anew.
     Q_INVOKABLE void tryAgain();
+    // The setup card's button: the page where the first administrator is created, on this machine.
+    Q_INVOKABLE void openSetupPage();
+    // "Open on this machine": the exam server's own page.
+    Q_INVOKABLE void openServerPage();
+    // "Project address and QR code": the projection of every address, on the navigator above
+    // `context` (the card).
+    Q_INVOKABLE void project(QQuickItem* context);
+    // A footer link: opens its address, or switches the language.
+    Q_INVOKABLE void followFooterLink(int row);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -45,13 +70,17 @@ signals:
 
 private:
     void update();
+    void open(const QUrl& url, const char* failureNote);
 
-    state::Container* container_ = nullptr;
-    state::Subscription statusWatch_;
-    state::Subscription l10nWatch_;
+    HolderWatch holders_;
+    LookColours colours_;
     Content content_ = Content::Loading;
     HostStatus status_;
     QString errorDescription_;
+    PanelLayout layout_;
+    StatusCardLook statusCard_;
+    AddressList addresses_;
+    FooterLinkList footerLinks_;
 };
 
 }  // namespace proctyl

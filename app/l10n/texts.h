@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QQmlPropertyMap>
 #include <QtQml/qqmlregistration.h>
+#include <QQmlPropertyMap>
 
-#include "state/element.h"
+#include "app/platform/holder_watch.h"
 
 class QQmlEngine;
 class QJSEngine;
 
-namespace state {
-class Container;
-}
-
 namespace proctyl {
 
 // Every catalogue text of the current language as a property of the same name
-// (`Texts.tryAgain`), plus `languageCode` and `isVietnamese`. A change of language rewrites every
-// value, so every binding on screen follows at once.
+// (`Texts.tryAgain`). A change of language rewrites every value, so every binding on screen
+// follows at once.
 class Texts : public QQmlPropertyMap {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +25,7 @@ private:
     explicit Texts(QObject* parent);
     void refresh();
 
-    state::Container* container_ = nullptr;
-    state::Subscription watch_;
+    HolderWatch holders_;
 };
 
 }  // namespace proctyl

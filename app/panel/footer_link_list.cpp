@@ -1,31 +1,11 @@
 #include "footer_link_list.h"
 
-#include "app/l10n/host_l10n.h"
+#include "app/host_cli/cli_paths.h"
 
 namespace proctyl {
 
-FooterLinkList::FooterLinkList(QObject* parent) : RowListModel(parent) {
-    rebuild();
-}
-
-void FooterLinkList::setStatus(const HostStatus& status) {
-    if (status == status_)
-        return;
-    status_ = status;
-    rebuild();
-    emit statusChanged();
-}
-
-void FooterLinkList::setLanguage(const QString& language) {
-    if (language == language_)
-        return;
-    language_ = language;
-    rebuild();
-    emit languageChanged();
-}
-
-void FooterLinkList::rebuild() {
-    replaceRows(footerLinksFor(status_, *lookupHostL10n(language_), nativePathStyle()));
+void FooterLinkList::show(const HostStatus& status, const HostL10n& l10n) {
+    replaceRows(footerLinksFor(status, l10n, nativePathStyle()));
 }
 
 QVariant FooterLinkList::data(const QModelIndex& index, int role) const {
@@ -37,20 +17,13 @@ QVariant FooterLinkList::data(const QModelIndex& index, int role) const {
             return link->name;
         case LabelRole:
             return link->label;
-        case AddressRole:
-            return link->url;
-        case SwitchToRole:
-            return link->language;
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> FooterLinkList::roleNames() const {
-    return {{KeyRole, "key"},
-            {LabelRole, "label"},
-            {AddressRole, "address"},
-            {SwitchToRole, "switchTo"}};
+    return {{KeyRole, "key"}, {LabelRole, "label"}};
 }
 
 }  // namespace proctyl

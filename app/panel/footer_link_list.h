@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/host_controller/host_status.h"
+#include "app/l10n/host_l10n.h"
 #include "footer_links.h"
 #include "row_list_model.h"
 
@@ -15,32 +16,20 @@ namespace proctyl {
 class FooterLinkList : public RowListModel<FooterLink> {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(proctyl::HostStatus status READ status WRITE setStatus NOTIFY statusChanged)
-    // The interface language ("en" or "vi").
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    QML_UNCREATABLE("given by the page's model")
 
 public:
-    enum Role { KeyRole = Qt::UserRole + 1, LabelRole, AddressRole, SwitchToRole };
+    enum Role { KeyRole = Qt::UserRole + 1, LabelRole };
 
-    explicit FooterLinkList(QObject* parent = nullptr);
+    using RowListModel::RowListModel;
 
-    HostStatus status() const { return status_; }
-    void setStatus(const HostStatus& status);
-    QString language() const { return language_; }
-    void setLanguage(const QString& language);
+    // The links for this status in the language of `l10n`.
+    void show(const HostStatus& status, const HostL10n& l10n);
+    // The link of a row, if there is one.
+    const FooterLink* link(int row) const { return rowAt(index(row)); }
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void statusChanged();
-    void languageChanged();
-
-private:
-    void rebuild();
-
-    HostStatus status_;
-    QString language_ = QStringLiteral("en");
 };
 
 }  // namespace proctyl

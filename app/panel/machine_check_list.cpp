@@ -1,5 +1,7 @@
 #include "machine_check_list.h"
 
+#include "check_look.h"
+
 namespace proctyl {
 
 namespace {
@@ -9,6 +11,14 @@ QVariant optionalText(const std::optional<QString>& text) {
 }
 
 }  // namespace
+
+void MachineCheckList::setColours(const LookColours& colours) {
+    if (colours == colours_)
+        return;
+    colours_ = colours;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {IconColorRole});
+}
 
 QVariant MachineCheckList::data(const QModelIndex& index, int role) const {
     const HostCheck* check = rowAt(index);
@@ -23,13 +33,18 @@ QVariant MachineCheckList::data(const QModelIndex& index, int role) const {
             return optionalText(check->detail);
         case FixRole:
             return optionalText(check->fix);
+        case IconRole:
+            return checkLookFor(check->level).icon;
+        case IconColorRole:
+            return colours_[checkLookFor(check->level).colour];
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> MachineCheckList::roleNames() const {
-    return {{LevelRole, "level"}, {TitleRole, "title"}, {DetailRole, "detail"}, {FixRole, "fix"}};
+    return {{LevelRole, "level"}, {TitleRole, "title"}, {DetailRole, "detail"},
+            {FixRole, "fix"},     {IconRole, "icon"},   {IconColorRole, "iconColor"}};
 }
 
 }  // namespace proctyl

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/host_controller/host_check.h"
+#include "look_colours.h"
 #include "row_list_model.h"
 
 namespace proctyl {
@@ -16,14 +17,28 @@ class MachineCheckList : public RowListModel<HostCheck> {
     QML_UNCREATABLE("given by the machine-check row's state")
 
 public:
-    // `detail` and `fix` are undefined in the view when the tool gave none.
-    enum Role { LevelRole = Qt::UserRole + 1, TitleRole, DetailRole, FixRole };
+    // `detail` and `fix` are undefined in the view when the tool gave none; `icon` and
+    // `iconColor` are the look of the check's level.
+    enum Role {
+        LevelRole = Qt::UserRole + 1,
+        TitleRole,
+        DetailRole,
+        FixRole,
+        IconRole,
+        IconColorRole
+    };
 
     using RowListModel::replaceRows;
     using RowListModel::RowListModel;
 
+    // The colours of the view's theme, in which the icons are shown.
+    void setColours(const LookColours& colours);
+
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+private:
+    LookColours colours_;
 };
 
 }  // namespace proctyl

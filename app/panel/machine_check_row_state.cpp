@@ -2,9 +2,9 @@
 
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/l10n/tone_words.h"
 #include "check_summary.h"
-#include "state/qml_link.h"
-#include "theme/tone.h"
+#include "theme/palette.h"
 
 namespace proctyl {
 
@@ -12,10 +12,14 @@ namespace {
 
 talvir::ui::TalvirTone kitTone(SummaryTone tone) {
     switch (tone) {
-        case SummaryTone::Success: return talvir::ui::TalvirTone::Success;
-        case SummaryTone::Warning: return talvir::ui::TalvirTone::Warning;
-        case SummaryTone::Danger: return talvir::ui::TalvirTone::Danger;
-        case SummaryTone::Neutral: break;
+        case SummaryTone::Success:
+            return talvir::ui::TalvirTone::Success;
+        case SummaryTone::Warning:
+            return talvir::ui::TalvirTone::Warning;
+        case SummaryTone::Danger:
+            return talvir::ui::TalvirTone::Danger;
+        case SummaryTone::Neutral:
+            break;
     }
     return talvir::ui::TalvirTone::Neutral;
 }
@@ -25,11 +29,9 @@ talvir::ui::TalvirTone kitTone(SummaryTone tone) {
 MachineCheckRowState::MachineCheckRowState(QObject* parent) : QObject(parent), checks_(this) {}
 
 void MachineCheckRowState::componentComplete() {
-    container_ = state::containerOf(this);
-    if (!container_) return;
-    checksWatch_ = container_->listen(hostDoctorProvider, [this] { update(); });
-    l10nWatch_ = container_->listen(hostL10nProvider, [this] { update(); });
-    update();
+    checks_.setColours(LookColours::of(this));
+    holders_.start(
+        this, [this] { update(); }, hostDoctorProvider, hostL10nProvider);
 }
 
 void MachineCheckRowState::toggle() {
@@ -38,10 +40,15 @@ void MachineCheckRowState::toggle() {
 }
 
 void MachineCheckRowState::update() {
-    const auto checks = container_->read(hostDoctorProvider);
-    const CheckSummary summary = summarizeChecks(checks, *container_->read(hostL10nProvider));
+    state::Container& container = *holders_.container();
+    const auto checks = container.read(hostDoctorProvider);
+    const auto l10n = container.read(hostL10nProvider);
+    const CheckSummary summary = summarizeChecks(checks, *l10n);
+    const talvir::ui::TalvirTone tone = kitTone(summary.tone);
     summary_ = summary.text;
-    tone_ = static_cast<int>(kitTone(summary.tone));
+    summaryColor_ = talvir::ui::TalvirPalette::of(this).tone(tone).foreground();
+    accessibleName_ = l10n->text("checksTitle") + QStringLiteral(": ") + summary_ +
+                      QStringLiteral(", ") + toneWords(tone, *l10n);
     checks_.replaceRows(checks.value().value_or(QList<HostCheck>()));
     emit changed();
 }

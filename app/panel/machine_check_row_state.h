@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QObject>
 #include <QQmlParserStatus>
 
+#include "app/platform/holder_watch.h"
 #include "machine_check_list.h"
-#include "state/element.h"
-
-namespace state {
-class Container;
-}
 
 namespace proctyl {
 
@@ -21,8 +18,10 @@ class MachineCheckRowState : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
-    // The summary's tone, a TalvirTone value.
-    Q_PROPERTY(int tone READ tone NOTIFY changed)
+    // The foreground of the summary's tone.
+    Q_PROPERTY(QColor summaryColor READ summaryColor NOTIFY changed)
+    // The row as a screen reader names it: its title, the summary and what its colour says.
+    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed)
     // The checks of the last successful run, in the tool's order.
     Q_PROPERTY(proctyl::MachineCheckList* checks READ checks CONSTANT)
 
@@ -31,7 +30,8 @@ public:
 
     bool expanded() const { return expanded_; }
     QString summary() const { return summary_; }
-    int tone() const { return tone_; }
+    QColor summaryColor() const { return summaryColor_; }
+    QString accessibleName() const { return accessibleName_; }
     MachineCheckList* checks() { return &checks_; }
 
     Q_INVOKABLE void toggle();
@@ -46,12 +46,11 @@ signals:
 private:
     void update();
 
-    state::Container* container_ = nullptr;
-    state::Subscription checksWatch_;
-    state::Subscription l10nWatch_;
+    HolderWatch holders_;
     bool expanded_ = false;
     QString summary_;
-    int tone_ = 0;
+    QColor summaryColor_;
+    QString accessibleName_;
     MachineCheckList checks_;
 };
 

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
 #include "app/host_controller/host_status.h"
 
 namespace proctyl {
 
 // Which cards the control panel stacks for a status. The status card and the footer always show.
 struct PanelLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(panelLayout)
+    Q_PROPERTY(bool setupCard MEMBER setupCard CONSTANT)
+    Q_PROPERTY(bool addressCard MEMBER addressCard CONSTANT)
+    Q_PROPERTY(bool mainCard MEMBER mainCard CONSTANT)
+
+public:
     bool setupCard = false;    // below the status card: answering, and no administrator yet
     bool addressCard = false;  // installed and answering
     bool mainCard = false;     // installed: machine checks, start at boot, update section

@@ -24,6 +24,13 @@ void PanelState::control(const QString& command) {
                    [this](std::optional<QString> failure) { controlEnded(std::move(failure)); });
 }
 
+void PanelState::switchAutostart() {
+    if (!container_)
+        return;
+    const auto status = container_->read(hostStatusProvider).value();
+    control(status && status->autostart ? QStringLiteral("disable") : QStringLiteral("enable"));
+}
+
 void PanelState::controlEnded(std::optional<QString> failure) {
     // The panel has left the screen: nothing more to show or do.
     if (!isOnScreen(this))

@@ -28,6 +28,8 @@ public:
 
     // Runs one command word through the status holder (start, restart, stop, enable, disable).
     Q_INVOKABLE void control(const QString& command);
+    // The start-at-boot switch: the other of "enable" and "disable" than the status says.
+    Q_INVOKABLE void switchAutostart();
     // Asks for the stop confirmation; the dialog answers through stopConfirmed().
     Q_INVOKABLE void confirmStop();
     // The confirmation's "Stop exam server": stops the server while the panel is still shown.

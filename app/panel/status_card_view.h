@@ -2,6 +2,7 @@
 
 #include "app/host_controller/host_status.h"
 #include "app/host_controller/server_state.h"
+#include "look_colours.h"
 
 namespace proctyl {
 
@@ -9,14 +10,13 @@ namespace proctyl {
 // and the actions that fit.
 struct StatusCardView {
     enum class Icon { ExclamationInCircle, CheckInCircle, PauseInCircle };
-    enum class Colour { Error, Primary, Outline };  // roles of the colour scheme
     enum class Actions { None, RestartAndMore, Start };
 
     ServerState state;
     const char* titleKey;
     const char* adviceKey;
     Icon icon;
-    Colour colour;
+    LookColour colour;
     Actions actions;
 };
 
@@ -28,19 +28,21 @@ inline StatusCardView statusCardFor(const HostStatus& status) {
                                                  : V::Actions::Start;
     switch (serverStateOf(status)) {
         case ServerState::NotInstalled:
-            return {ServerState::NotInstalled, "statusNotInstalledTitle", "statusNotInstalledAdvice",
-                    V::Icon::ExclamationInCircle, V::Colour::Error, actions};
+            return {ServerState::NotInstalled,  "statusNotInstalledTitle",
+                    "statusNotInstalledAdvice", V::Icon::ExclamationInCircle,
+                    LookColour::Error,          actions};
         case ServerState::Running:
-            return {ServerState::Running, "statusRunningTitle", "statusRunningAdvice",
-                    V::Icon::CheckInCircle, V::Colour::Primary, actions};
+            return {ServerState::Running,   "statusRunningTitle", "statusRunningAdvice",
+                    V::Icon::CheckInCircle, LookColour::Primary,  actions};
         case ServerState::NotResponding:
-            return {ServerState::NotResponding, "statusNotRespondingTitle", "statusNotRespondingAdvice",
-                    V::Icon::ExclamationInCircle, V::Colour::Error, actions};
+            return {ServerState::NotResponding,  "statusNotRespondingTitle",
+                    "statusNotRespondingAdvice", V::Icon::ExclamationInCircle,
+                    LookColour::Error,           actions};
         case ServerState::NotRunning:
             break;
     }
     return {ServerState::NotRunning, "statusNotRunningTitle", "statusNotRunningAdvice",
-            V::Icon::PauseInCircle, V::Colour::Outline, actions};
+            V::Icon::PauseInCircle,  LookColour::Outline,     actions};
 }
 
 }  // namespace proctyl

@@ -9,35 +9,30 @@ TalvirCard {
     id: card
     objectName: "address-card"
 
-    property hostStatus status
-    readonly property bool hasAddresses: card.status.urls.length > 0
+    // The main page's model: its addresses, and where the buttons' presses go.
+    property HostPageModel page
 
     title: Texts.addressTitle
-    subtitle: card.hasAddresses ? Texts.addressSubtitle : ""
+    subtitle: card.page.addresses.empty ? "" : Texts.addressSubtitle
     padding: 16
 
     ColumnLayout {
         spacing: 0
 
-        AddressCardActions {
-            id: actions
-        }
-
         TalvirText {
             objectName: "address-none"
             Layout.fillWidth: true
-            visible: !card.hasAddresses
+            visible: card.page.addresses.empty
             text: Texts.addressNone
             wrapMode: Text.Wrap
         }
 
         Repeater {
-            model: card.hasAddresses ? card.status.urls : []
+            model: card.page.addresses
+            // A row of the model: a refresh with the same addresses keeps it.
             AddressRow {
-                required property string modelData
                 Layout.fillWidth: true
                 Layout.bottomMargin: 4
-                address: modelData
             }
         }
 
@@ -45,19 +40,19 @@ TalvirCard {
             objectName: "address-actions"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            visible: card.hasAddresses
+            visible: !card.page.addresses.empty
             spacing: 8
 
             TalvirFilledButton {
                 objectName: "address-project"
                 iconName: "qr_code"
                 text: Texts.projectAddress
-                onClicked: actions.project(card, card.status.urls)
+                onClicked: card.page.project(card)
             }
             TalvirOutlinedButton {
                 objectName: "address-open"
                 text: Texts.openOnThisMachine
-                onClicked: actions.openOnThisMachine(card.status.port)
+                onClicked: card.page.openServerPage()
             }
         }
     }

@@ -2,15 +2,15 @@ import QtQuick
 import TalvirUi
 import Proctyl
 
-// Start at boot: the switch only ever shows the status's value; turning it asks for the command
-// and the switch follows when the refreshed status arrives.
+// Start at boot: the switch only ever shows the status's value (`on`); turning it asks for the
+// command, and the switch follows when the refreshed status arrives.
 TalvirListTile {
     id: row
     objectName: "autostart-row"
 
-    property var status
+    property bool on: false
     property bool busy: false
-    signal control(string command)
+    signal switched()
 
     text: Texts.autostartTitle
     subtitle: Texts.autostartSubtitle
@@ -23,14 +23,13 @@ TalvirListTile {
     trailing: TalvirSwitch {
         id: autostart
         objectName: "autostart-switch"
-        checked: row.status.autostart
+        checked: row.on
         enabled: !row.busy
         Accessible.name: Texts.autostartTitle
         onClicked: {
-            // It shows the status's value only: a click asks for the command, and the switch
-            // follows when the refreshed status arrives.
-            checked = Qt.binding(() => row.status.autostart)
-            row.control(row.status.autostart ? "disable" : "enable")
+            // A click toggles the control by itself: it goes back to showing the status's value.
+            checked = Qt.binding(() => row.on)
+            row.switched()
         }
     }
 }

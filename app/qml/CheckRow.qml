@@ -8,24 +8,22 @@ RowLayout {
     id: row
     objectName: "check-row"
 
-    property string level
     property string title
     // undefined when the tool gave none
     property var detail
     property var fix
-
-    readonly property var look: Decisions.checkIcon(level)
-    readonly property color lookColor: look.colorRole === "warning" ? "#B45309"
-                                                                     : TalvirTheme.color[look.colorRole]
+    // The look of its verdict.
+    property string icon
+    property color iconColor
 
     spacing: 12
 
     TalvirIcon {
         objectName: "check-icon"
         Layout.alignment: Qt.AlignTop
-        name: row.look.icon
+        name: row.icon
         size: 20
-        color: row.lookColor
+        color: row.iconColor
     }
     ColumnLayout {
         Layout.fillWidth: true

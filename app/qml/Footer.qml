@@ -9,17 +9,13 @@ Item {
     id: footer
     objectName: "footer"
 
-    property var status
+    // The links, and where a press on one of them goes.
+    property FooterLinkList links
+    signal follow(int row)
 
     readonly property bool wide: width >= note.implicitWidth + 16 + linkRow.implicitWidth
 
     implicitHeight: grid.implicitHeight
-
-    FooterLinkList {
-        id: links
-        status: footer.status
-        language: Language.code
-    }
 
     GridLayout {
         id: grid
@@ -46,15 +42,14 @@ Item {
             spacing: 0
 
             Repeater {
-                model: links
+                model: footer.links
                 TalvirTextButton {
+                    required property int index
                     required property string key
                     required property string label
-                    required property url address
-                    required property string switchTo
                     objectName: key
                     text: label
-                    onClicked: switchTo !== "" ? Language.set(switchTo) : Links.open(footer, address)
+                    onClicked: footer.follow(index)
                 }
             }
         }

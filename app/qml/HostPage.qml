@@ -60,7 +60,7 @@ Page {
                     if (shows === HostPageModel.Failed)
                         setSource("Failed.qml", { description: Qt.binding(() => model.errorDescription) })
                     else if (shows === HostPageModel.Panel)
-                        setSource("Panel.qml", { status: Qt.binding(() => model.status) })
+                        setSource("Panel.qml", { page: model })
                     else
                         source = ""
                 }

@@ -21,7 +21,7 @@ ColumnLayout {
         subtitle: Texts.checksSubtitle
         focusPolicy: Qt.StrongFocus
         onClicked: rowState.toggle()
-        Accessible.name: Texts.checksTitle + ": " + rowState.summary + ", " + Decisions.toneWords(rowState.tone, Texts.languageCode)
+        Accessible.name: rowState.accessibleName
         Accessible.checkable: true
         Accessible.checked: rowState.expanded
 
@@ -32,7 +32,7 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 text: rowState.summary
                 textStyle: TalvirTheme.type.bodyMedium.withWeight(600)
-                color: TalvirPalette.of(section).tone(rowState.tone).foreground
+                color: rowState.summaryColor
             }
             TalvirIcon {
                 objectName: "machine-checks-chevron"
@@ -57,10 +57,11 @@ ColumnLayout {
             model: rowState.expanded ? rowState.checks : null
             // A row of the model: new results change its texts in place.
             CheckRow {
-                required level
                 required title
                 required detail
                 required fix
+                required icon
+                required iconColor
                 Layout.fillWidth: true
             }
         }

@@ -4,15 +4,15 @@ import QtQuick.Layouts
 import TalvirUi
 import Proctyl
 
-// The control panel: the cards of the main page in their fixed order, chosen for the status.
-// Created once when the first status arrives; later statuses only rebind it, so its state lives on.
+// The control panel: the cards of the main page in their fixed order, as the page's model stacks
+// them. Created once when the first status arrives; later statuses only change what it binds to,
+// so its state lives on.
 ColumnLayout {
     id: panel
     objectName: "panel"
 
-    property var status
-
-    readonly property var layout: Decisions.layout(status)
+    // The main page's model, which every card binds to.
+    property HostPageModel page
 
     spacing: 16
 
@@ -24,7 +24,7 @@ ColumnLayout {
     StatusCard {
         id: statusCard
         Layout.fillWidth: true
-        status: panel.status
+        look: panel.page.statusCard
         busy: panelState.busy
         onControl: command => panelState.control(command)
         onStop: {
@@ -36,27 +36,27 @@ ColumnLayout {
     Loader {
         objectName: "setup-slot"
         Layout.fillWidth: true
-        active: panel.layout.setupCard
+        active: panel.page.layout.setupCard
         visible: active
         sourceComponent: SetupRootCard {
-            status: panel.status
+            onOpen: panel.page.openSetupPage()
         }
     }
 
     Loader {
         objectName: "address-slot"
         Layout.fillWidth: true
-        active: panel.layout.addressCard
+        active: panel.page.layout.addressCard
         visible: active
         sourceComponent: AddressCard {
-            status: panel.status
+            page: panel.page
         }
     }
 
     Loader {
         objectName: "main-card-slot"
         Layout.fillWidth: true
-        active: panel.layout.mainCard
+        active: panel.page.layout.mainCard
         visible: active
         sourceComponent: TalvirCard {
             objectName: "main-card"
@@ -75,9 +75,9 @@ ColumnLayout {
                 }
                 AutostartRow {
                     Layout.fillWidth: true
-                    status: panel.status
+                    on: panel.page.autostart
                     busy: panelState.busy
-                    onControl: command => panelState.control(command)
+                    onSwitched: panelState.switchAutostart()
                 }
                 TalvirDivider {
                     Layout.fillWidth: true
@@ -88,7 +88,6 @@ ColumnLayout {
                     Layout.rightMargin: 16
                     Layout.topMargin: 12
                     Layout.bottomMargin: 12
-                    status: panel.status
                 }
             }
         }
@@ -96,7 +95,8 @@ ColumnLayout {
 
     Footer {
         Layout.fillWidth: true
-        status: panel.status
+        links: panel.page.footerLinks
+        onFollow: row => panel.page.followFooterLink(row)
     }
 
     StopDialog {

@@ -9,7 +9,7 @@ TalvirCard {
     id: card
     objectName: "host-setup-root"
 
-    property var status
+    signal open()
 
     title: Texts.setupTitle
     subtitle: Texts.setupSubtitle
@@ -23,7 +23,7 @@ TalvirCard {
             iconName: "admin_panel_settings"
             iconOutlined: true
             text: Texts.setupButton
-            onClicked: Links.open(card, "http://localhost:" + card.status.port + "/setup")
+            onClicked: card.open()
         }
     }
 }

@@ -3,18 +3,17 @@ import QtQuick.Layouts
 import TalvirUi
 import Proctyl
 
-// The first card of the panel: in which of four states the server is, and the actions that fit.
-// It runs nothing itself; its actions call back into the panel.
+// The first card of the panel: in which of four states the server is, and the actions that fit,
+// as `look` says. It runs nothing itself; its actions call back into the panel.
 TalvirCard {
     id: card
     objectName: "status-card"
 
-    property var status
+    property statusCardLook look
     property bool busy: false
     signal control(string command)
     signal stop()
 
-    readonly property var view: Decisions.statusCard(status)
     // Where the keyboard goes back after the stop confirmation.
     readonly property Item moreButton: moreButton
     readonly property bool wide: width - 32 >= stateBlock.implicitWidth + 16 + actions.implicitWidth
@@ -25,7 +24,7 @@ TalvirCard {
     Announcement {
         objectName: "status-announcement"
         channel: "server-status"
-        text: Texts[card.view.titleKey] + ". " + Texts[card.view.adviceKey]
+        text: card.look.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
     }
@@ -39,7 +38,7 @@ TalvirCard {
             id: stateBlock
             objectName: "status-state"
             Accessible.role: Accessible.Grouping
-            Accessible.name: Texts[card.view.titleKey]
+            Accessible.name: card.look.title
             Layout.maximumWidth: 400
             Layout.fillWidth: !card.wide
             spacing: 12
@@ -47,9 +46,9 @@ TalvirCard {
             TalvirIcon {
                 objectName: "status-icon"
                 Layout.alignment: Qt.AlignTop
-                name: card.view.icon
+                name: card.look.icon
                 size: 36
-                color: TalvirTheme.color[card.view.colorRole]
+                color: card.look.iconColor
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -57,14 +56,14 @@ TalvirCard {
                 TalvirText {
                     objectName: "status-title"
                     Layout.fillWidth: true
-                    text: Texts[card.view.titleKey]
+                    text: card.look.title
                     textStyle: TalvirTheme.type.titleLarge
                     wrapMode: Text.Wrap
                 }
                 TalvirText {
                     objectName: "status-advice"
                     Layout.fillWidth: true
-                    text: Texts[card.view.adviceKey]
+                    text: card.look.advice
                     textStyle: TalvirTheme.type.bodySmall
                     wrapMode: Text.Wrap
                 }
@@ -75,12 +74,12 @@ TalvirCard {
             id: actions
             objectName: "status-actions"
             Layout.alignment: card.wide ? (Qt.AlignRight | Qt.AlignVCenter) : Qt.AlignLeft
-            visible: card.view.actions !== "none"
+            visible: card.look.restartShown || card.look.startShown
             spacing: 8
 
             TalvirOutlinedButton {
                 objectName: "status-restart"
-                visible: card.view.actions === "restartAndMore"
+                visible: card.look.restartShown
                 enabled: !card.busy
                 text: Texts.restartServer
                 onClicked: card.control("restart")
@@ -88,11 +87,15 @@ TalvirCard {
             TalvirIconButton {
                 id: moreButton
                 objectName: "status-more"
-                visible: card.view.actions === "restartAndMore"
+                visible: card.look.restartShown
                 enabled: !card.busy
                 iconName: "more_vert"
                 text: Texts.moreActions
                 onClicked: moreMenu.open()
+
+                PageCover {
+                    shown: moreMenu.visible
+                }
 
                 TalvirMenu {
                     id: moreMenu
@@ -110,7 +113,7 @@ TalvirCard {
             }
             TalvirFilledButton {
                 objectName: "status-start"
-                visible: card.view.actions === "start"
+                visible: card.look.startShown
                 enabled: !card.busy
                 text: Texts.startServer
                 onClicked: card.control("start")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import TalvirUi
+import Proctyl
 
 // The confirmation before a stop. Its texts are given when it opens and kept while it is open.
 TalvirDialog {
@@ -18,6 +19,10 @@ TalvirDialog {
         dialog.keepText = keep
         dialog.confirmText = confirm
         open()
+    }
+
+    PageCover {
+        shown: dialog.visible
     }
 
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

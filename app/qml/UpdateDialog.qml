@@ -1,17 +1,25 @@
 import QtQuick
 import TalvirUi
+import Proctyl
 
 // The update confirmation. Its texts are given once when it opens and stay while it is open;
-// `confirmed` tells, once it has closed, whether "Update now" closed it.
+// its answer goes to `answer` when it has closed, whichever way it closed.
 TalvirDialog {
     id: dialog
     objectName: "update-dialog"
+
+    property UpdateDialogAnswer answer
 
     property string versionsText
     property string noteText
     property string laterText
     property string updateNowText
-    property bool confirmed: false
+
+    onClosed: dialog.answer.end()
+
+    PageCover {
+        shown: dialog.visible
+    }
 
     contentItem: Column {
         TalvirText {
@@ -55,7 +63,7 @@ TalvirDialog {
                 objectName: "update-dialog-confirm"
                 text: dialog.updateNowText
                 onClicked: {
-                    dialog.confirmed = true
+                    dialog.answer.chooseUpdate()
                     dialog.close()
                 }
             }

@@ -8,15 +8,12 @@ Item {
     id: section
     objectName: "update-section"
 
-    property hostStatus status
-
     implicitWidth: 360
     implicitHeight: column.implicitHeight
 
     UpdateSectionState {
         id: model
         objectName: "update-section-state"
-        status: section.status
     }
 
     Column {
@@ -37,9 +34,8 @@ Item {
             visible: model.hasDiskLine
             text: model.diskText
             textStyle: TalvirTheme.type.bodyMedium
-            color: model.diskTone < 0 ? textStyle.color
-                                      : TalvirPalette.of(this).tone(model.diskTone).foreground
-            Accessible.description: model.diskTone < 0 ? "" : Decisions.toneWords(model.diskTone, Texts.languageCode)
+            color: model.diskColor
+            Accessible.description: model.diskDescription
             wrapMode: Text.Wrap
         }
 

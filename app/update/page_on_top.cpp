@@ -1,10 +1,6 @@
 #include "page_on_top.h"
 
-#include <QtQuickTemplates2/private/qquickoverlay_p.h>
-#include <QtQuickTemplates2/private/qquickoverlay_p_p.h>
-#include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace proctyl {
 
@@ -26,22 +22,8 @@ QQuickItem* navigatorAbove(const QQuickItem* item) {
     return nullptr;
 }
 
-bool popupOpen(QQuickWindow* window) {
-    if (!window)
-        return false;
-    QQuickOverlay* overlay = QQuickOverlay::overlay(window);
-    if (!overlay)
-        return false;
-    for (const QQuickPopup* popup : QQuickOverlayPrivate::get(overlay)->allPopups) {
-        // A menu is not modal, yet a dialog opened over it would take Escape from it.
-        if (popup->isVisible() && !popup->inherits("QQuickToolTip"))
-            return true;
-    }
-    return false;
-}
-
-bool pageOnTop(const QQuickItem* item) {
-    if (!item || !item->window() || popupOpen(item->window()))
+bool pageIsCurrent(const QQuickItem* item) {
+    if (!item || !item->window())
         return false;
     const QQuickItem* navigator = navigatorAbove(item);
     if (!navigator)

@@ -1,7 +1,6 @@
 #pragma once
 
 class QQuickItem;
-class QQuickWindow;
 
 namespace proctyl {
 
@@ -9,12 +8,8 @@ namespace proctyl {
 // nullptr when `item` is not on a page of one.
 QQuickItem* navigatorAbove(const QQuickItem* item);
 
-// Whether a popup that the person works in is open in `window`: a dialog, such as a confirmation,
-// or a menu. Tooltips do not count.
-bool popupOpen(QQuickWindow* window);
-
-// Whether the page that holds `item` is the topmost one: the navigator's current page (when it is
-// on a navigator at all), with no dialog or menu open above it.
-bool pageOnTop(const QQuickItem* item);
+// Whether the page that holds `item` is the navigator's current page (or is on no navigator at
+// all), in a window.
+bool pageIsCurrent(const QQuickItem* item);
 
 }  // namespace proctyl

@@ -1,61 +1,14 @@
 #include "update_confirmation.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtDebug>
-#include <coroutine>
-#include <memory>
 
 namespace proctyl {
-
-namespace {
-
-// The dialog's end, whichever way it comes, as something to co_await. The waiting coroutine is
-// resumed from the event loop, not from inside the dialog's closing or destruction.
-class DialogEnd : public QObject {
-    Q_OBJECT
-
-public:
-    explicit DialogEnd(QObject* dialog) : dialog_(dialog) {
-        connect(dialog, SIGNAL(closed()), this, SLOT(closed()));
-        connect(dialog, &QObject::destroyed, this, [this] { finish(false); });
-    }
-
-    // Gives true when "Update now" closed the dialog.
-    auto wait() {
-        struct Awaiter {
-            DialogEnd* end;
-            bool await_ready() const noexcept { return end->done_; }
-            void await_suspend(std::coroutine_handle<> waiter) noexcept { end->waiter_ = waiter; }
-            bool await_resume() const noexcept { return end->confirmed_; }
-        };
-        return Awaiter{this};
-    }
-
-private slots:
-    void closed() { finish(dialog_ && dialog_->property("confirmed").toBool()); }
-
-private:
-    void finish(bool confirmed) {
-        if (done_)
-            return;
-        done_ = true;
-        confirmed_ = confirmed;
-        if (waiter_)
-            QMetaObject::invokeMethod(
-                this, [waiter = waiter_] { waiter.resume(); }, Qt::QueuedConnection);
-    }
-
-    QPointer<QObject> dialog_;
-    std::coroutine_handle<> waiter_;
-    bool done_ = false;
-    bool confirmed_ = false;
-};
-
-}  // namespace
 
 UpdateDialogTexts updateDialogTexts(const HostL10n& l10n, const HostUpdateInfo& info,
                                     const HostStatus& status) {
@@ -77,8 +30,10 @@ QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts text
         co_return false;
 
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Proctyl/UpdateDialog.qml")));
+    UpdateDialogAnswer answer;
     const QVariantMap properties{
         {QStringLiteral("parent"), QVariant::fromValue(window->contentItem())},
+        {QStringLiteral("answer"), QVariant::fromValue(&answer)},
         {QStringLiteral("title"), texts.title},
         {QStringLiteral("versionsText"), texts.versions},
         {QStringLiteral("noteText"), texts.note},
@@ -96,14 +51,14 @@ QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts text
     // dialog is open.
     dialog->setParent(window->contentItem());
     const QPointer<QObject> shown(dialog);
-    auto end = std::make_unique<DialogEnd>(dialog);
+    // A dialog that goes without closing (its window went) answers "no".
+    QObject::connect(dialog, &QObject::destroyed, &answer, &UpdateDialogAnswer::end);
     QMetaObject::invokeMethod(dialog, "open");
-    const bool confirmed = co_await end->wait();
+    // QCoro's signal awaiter resumes from the event loop, not from inside the dialog's closing.
+    const bool confirmed = co_await qCoro(&answer, &UpdateDialogAnswer::ended);
     if (shown)
         shown->deleteLater();
     co_return confirmed;
 }
 
 }  // namespace proctyl
-
-#include "update_confirmation.moc"

@@ -48,7 +48,7 @@ QCoro::Task<CliResult> runUpdateCommand(std::shared_ptr<HostCli> cli) {
 
 QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     const QPointer<UpdateSectionState> self(this);
-    state::Container* const container = container_;
+    state::Container* const container = holders_.container();
     if (!container)
         co_return;
     // Everything the run needs after its first wait is taken now: the section may leave the

@@ -4,12 +4,10 @@ import TalvirUi
 import Proctyl
 
 // The address card where the control panel will place it: on the main page of the root's
-// navigator, under the root's message host. `status` is set from C++.
+// navigator, under the root's message host, bound to the page's model.
 Item {
     id: demo
     objectName: "address-demo"
-
-    property hostStatus status
 
     TalvirPageStack {
         objectName: "navigator"
@@ -23,11 +21,15 @@ Item {
             }
             header: BrandBar {}
 
+            HostPageModel {
+                id: model
+            }
+
             AddressCard {
                 x: (parent.width - width) / 2
                 y: 24
                 width: Math.min(640, parent.width - 48)
-                status: demo.status
+                page: model
             }
         }
     }

@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "address_view.h"
+#include "app/host_cli/host_cli_provider.h"
 #include "app/platform/method_calls.h"
 #include "app/platform/platform_holders.h"
 #include "channels/window_control_protocol.h"
@@ -25,6 +26,7 @@
 #include "state/qt_scheduler.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
+#include "support/scripted_host_cli.h"
 
 namespace {
 
@@ -71,15 +73,20 @@ int main(int argc, char** argv) {
     const QStringList urls = options.value("urls").split(u',', Qt::SkipEmptyParts);
 
     DemoChannels channels;
-    testing_support::QmlViewFixture demo(testing_support::languageOverrides(options.value("lang")),
+    auto tool = std::make_shared<testing_support::ScriptedHostCli>();
+    tool->always = testing_support::ScriptedHostCli::result(
+        0, address_testing::statusJson(urls, options.value("port").toLongLong()));
+    std::vector<state::Override> overrides =
+        testing_support::languageOverrides(options.value("lang"));
+    std::shared_ptr<proctyl::HostCli> cli = tool;
+    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
+    testing_support::QmlViewFixture demo(std::move(overrides),
                                          std::make_shared<state::QtScheduler>());
     demo.container().notifier(proctyl::platformChannelsProvider)->set(&channels);
     if (!demo.show(QStringLiteral("AddressDemo.qml"), windowSize))
         return 1;
     QQuickWindow& window = demo.view();
     channels.window = &window;
-    demo.root()->setProperty("status", QVariant::fromValue(address_testing::statusWith(
-                                           urls, options.value("port").toLongLong())));
     testing_support::waitForPolish(&window);
 
     // Said from frames that show the page at the screen's size (and later without it), so a

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "address_view.h"
+#include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/host_status_controller.h"
 #include "app/platform/platform_holders.h"
 #include "app/projection/navigator.h"
 #include "components/toast_host.h"
@@ -11,7 +13,10 @@
 namespace address_testing {
 
 AddressDemoFixture::AddressDemoFixture(std::vector<state::Override> overrides)
-    : windowControl_(std::make_unique<RecordingWindowControl>()) {
+    : windowControl_(std::make_unique<RecordingWindowControl>()),
+      tool_(std::make_shared<testing_support::ScriptedHostCli>()) {
+    std::shared_ptr<proctyl::HostCli> tool = tool_;
+    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(tool));
     view_ = std::make_unique<testing_support::QmlViewFixture>(
         testing_support::withEnglish(std::move(overrides)));
     view_->container().notifier(proctyl::platformChannelsProvider)->set(windowControl_.get());
@@ -30,20 +35,22 @@ AddressDemoFixture::~AddressDemoFixture() {
 }
 
 bool AddressDemoFixture::show(const QStringList& urls, QSize size) {
+    tool_->alwaysFor["status"] = testing_support::ScriptedHostCli::result(0, statusJson(urls));
     shown_ = view_->show(QStringLiteral("AddressDemo.qml"), size);
     if (!shown_)
         return false;
-    setStatus(urls);
+    testing_support::waitForPolish(&window());
     return true;
 }
 
-void AddressDemoFixture::setStatus(const proctyl::HostStatus& status) {
-    view_->root()->setProperty("status", QVariant::fromValue(status));
+void AddressDemoFixture::setStatusJson(const QString& json) {
+    tool_->alwaysFor["status"] = testing_support::ScriptedHostCli::result(0, json);
+    view_->container().invalidate(proctyl::hostStatusProvider);
     testing_support::waitForPolish(&window());
 }
 
 void AddressDemoFixture::setStatus(const QStringList& urls, qint64 port) {
-    setStatus(statusWith(urls, port));
+    setStatusJson(statusJson(urls, port));
 }
 
 bool AddressDemoFixture::openProjection(const QStringList& urls, QSize size) {

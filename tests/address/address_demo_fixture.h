@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/host_controller/host_status.h"
 #include "recording_window_control.h"
 #include "state/container.h"
 #include "support/qml_view_fixture.h"
+#include "support/scripted_host_cli.h"
 
 namespace talvir::ui {
 class TalvirToastHostBase;
@@ -17,7 +17,7 @@ class TalvirToastHostBase;
 namespace address_testing {
 
 // AddressDemo.qml in a real window, in English, with a recording window-control side as the
-// platform's channels.
+// platform's channels and a host tool that reports the status the test gives.
 class AddressDemoFixture {
 public:
     explicit AddressDemoFixture(std::vector<state::Override> overrides = {});
@@ -25,7 +25,8 @@ public:
 
     // Shows the demo with a status of these addresses.
     bool show(const QStringList& urls, QSize size = {760, 820});
-    void setStatus(const proctyl::HostStatus& status);
+    // The tool reports this status from now on, and the page reads it again.
+    void setStatusJson(const QString& json);
     void setStatus(const QStringList& urls, qint64 port = 8080);
     // Shows the demo and presses the card's projection button.
     bool openProjection(const QStringList& urls, QSize size = {760, 820});
@@ -37,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<RecordingWindowControl> windowControl_;
+    std::shared_ptr<testing_support::ScriptedHostCli> tool_;
     std::unique_ptr<testing_support::QmlViewFixture> view_;
     bool shown_ = false;
 };

@@ -1,19 +1,21 @@
 #include "address_view.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRectF>
 
 #include "app/address/address_wrapping.h"
 
 namespace address_testing {
 
-proctyl::HostStatus statusWith(const QStringList& urls, qint64 port) {
-    proctyl::HostStatus status;
-    status.installed = true;
-    status.running = true;
-    status.responding = true;
-    status.port = port;
-    status.urls = urls;
-    return status;
+QString statusJson(const QStringList& urls, qint64 port) {
+    const QJsonObject status{{"installed", true},
+                             {"running", true},
+                             {"responding", true},
+                             {"port", port},
+                             {"urls", QJsonArray::fromStringList(urls)}};
+    return QString::fromUtf8(QJsonDocument(status).toJson(QJsonDocument::Compact));
 }
 
 QStringList textsOf(const QList<QQuickItem*>& items) {

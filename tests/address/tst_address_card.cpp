@@ -17,7 +17,6 @@
 #include "support/wait_for.h"
 #include "theme/tone.h"
 
-using address_testing::statusWith;
 using address_testing::textsOf;
 using testing_support::findAllShown;
 
@@ -197,9 +196,7 @@ void TestAddressCard::openUsesTheStatusPortOnLocalhost() {
     QFETCH(QString, statusJson);
     QFETCH(QString, opened);
     QVERIFY(demo_->show({}));
-    const auto status =
-        proctyl::HostStatus::fromJson(QJsonDocument::fromJson(statusJson.toUtf8()).object());
-    demo_->setStatus(status);
+    demo_->setStatusJson(statusJson);
     QVERIFY(demo_->view().click("address-open"));
     QCOMPARE(recorded_->opened, QList<QUrl>{QUrl(opened)});
     QCOMPARE(recorded_->opened.at(0).toString(), opened);

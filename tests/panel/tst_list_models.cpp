@@ -3,6 +3,8 @@
 #include <QAbstractItemModelTester>
 #include <QTest>
 
+#include "app/address/address_list.h"
+#include "app/l10n/host_l10n.h"
 #include "app/panel/footer_link_list.h"
 #include "app/panel/machine_check_list.h"
 
@@ -130,14 +132,50 @@ void TestListModels::footerLinksChangeInPlace() {
     QFETCH(QStringList, labels);
     proctyl::FooterLinkList links;
     QAbstractItemModelTester tester(&links, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    links.setStatus(answering("/var/log/exam"));
-    links.setLanguage("en");
+    links.show(answering("/var/log/exam"), *proctyl::lookupHostL10n("en"));
     ChangeLog log(links);
-    links.setStatus(status);
-    links.setLanguage(language);
+    links.show(status, *proctyl::lookupHostL10n(language));
     QCOMPARE(log.lines, changes);
     QCOMPARE(column(links, "label"), labels);
     QCOMPARE(column(links, "key").first(), QStringLiteral("footer-guide"));
+}
+
+void TestListModels::addressRowsChangeInPlace_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QList<bool>>("emptiness");  // each change of `empty`, in order
+    const QString a = QStringLiteral("http://192.168.1.20:8080/");
+    const QString b = QStringLiteral("http://10.0.0.7:8080/");
+    QTest::newRow("a refresh with the same addresses")
+        << QStringList{a, b} << QStringList{a, b} << QStringList{} << QList<bool>{};
+    QTest::newRow("one more") << QStringList{a} << QStringList{a, b} << QStringList{"inserted 1-1"}
+                              << QList<bool>{};
+    QTest::newRow("another first") << QStringList{a, b} << QStringList{b}
+                                   << QStringList{"removed 1-1", "changed 0-0"} << QList<bool>{};
+    QTest::newRow("the first address")
+        << QStringList{} << QStringList{a} << QStringList{"inserted 0-0"} << QList<bool>{false};
+    QTest::newRow("none left") << QStringList{a, b} << QStringList{} << QStringList{"removed 0-1"}
+                               << QList<bool>{true};
+}
+
+void TestListModels::addressRowsChangeInPlace() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, changes);
+    QFETCH(QList<bool>, emptiness);
+    proctyl::AddressList addresses;
+    QAbstractItemModelTester tester(&addresses,
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addresses.show(before);
+    ChangeLog log(addresses);
+    QList<bool> emptied;
+    QObject::connect(&addresses, &proctyl::AddressList::emptyChanged,
+                     [&] { emptied << addresses.empty(); });
+    addresses.show(after);
+    QCOMPARE(log.lines, changes);
+    QCOMPARE(emptied, emptiness);
+    QCOMPARE(column(addresses, "address"), after);
 }
 
 QTEST_GUILESS_MAIN(TestListModels)

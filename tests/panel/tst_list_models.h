@@ -10,4 +10,6 @@ private slots:
     void checkRowsChangeInPlace();
     void footerLinksChangeInPlace_data();
     void footerLinksChangeInPlace();
+    void addressRowsChangeInPlace_data();
+    void addressRowsChangeInPlace();
 };

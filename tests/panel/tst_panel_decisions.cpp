@@ -3,12 +3,15 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "app/panel/check_look.h"
 #include "app/panel/check_summary.h"
 #include "app/panel/panel_layout.h"
+#include "app/panel/status_card_look.h"
 #include "app/panel/status_card_view.h"
 
 using proctyl::HostCheck;
 using proctyl::HostStatus;
+using proctyl::LookColour;
 using proctyl::StatusCardView;
 using proctyl::SummaryTone;
 
@@ -21,7 +24,8 @@ HostStatus status(bool installed, bool running, bool responding, Root root = Roo
     s.installed = installed;
     s.running = running;
     s.responding = responding;
-    if (root != Root::Unknown) s.rootExists = root == Root::Exists;
+    if (root != Root::Unknown)
+        s.rootExists = root == Root::Exists;
     return s;
 }
 
@@ -36,7 +40,7 @@ HostCheck check(const char* level) {
 Q_DECLARE_METATYPE(HostStatus)
 Q_DECLARE_METATYPE(StatusCardView::Actions)
 Q_DECLARE_METATYPE(StatusCardView::Icon)
-Q_DECLARE_METATYPE(StatusCardView::Colour)
+Q_DECLARE_METATYPE(LookColour)
 Q_DECLARE_METATYPE(SummaryTone)
 
 void TestPanelDecisions::stacking_data() {
@@ -44,11 +48,16 @@ void TestPanelDecisions::stacking_data() {
     QTest::addColumn<bool>("setup");
     QTest::addColumn<bool>("address");
     QTest::addColumn<bool>("main");
-    QTest::newRow("not installed") << status(false, true, true, Root::Missing) << false << false << false;
-    QTest::newRow("running, not responding") << status(true, true, false, Root::Missing) << false << false << true;
-    QTest::newRow("responding but not running") << status(true, false, true, Root::Missing) << false << false << true;
-    QTest::newRow("answering, no administrator") << status(true, true, true, Root::Missing) << true << true << true;
-    QTest::newRow("answering, administrator exists") << status(true, true, true, Root::Exists) << false << true << true;
+    QTest::newRow("not installed")
+        << status(false, true, true, Root::Missing) << false << false << false;
+    QTest::newRow("running, not responding")
+        << status(true, true, false, Root::Missing) << false << false << true;
+    QTest::newRow("responding but not running")
+        << status(true, false, true, Root::Missing) << false << false << true;
+    QTest::newRow("answering, no administrator")
+        << status(true, true, true, Root::Missing) << true << true << true;
+    QTest::newRow("answering, administrator exists")
+        << status(true, true, true, Root::Exists) << false << true << true;
     QTest::newRow("answering, not reported") << status(true, true, true) << false << true << true;
     QTest::newRow("stopped") << status(true, false, false) << false << false << true;
 }
@@ -68,26 +77,30 @@ void TestPanelDecisions::statusCard_data() {
     QTest::addColumn<HostStatus>("status");
     QTest::addColumn<QString>("title");
     QTest::addColumn<StatusCardView::Icon>("icon");
-    QTest::addColumn<StatusCardView::Colour>("colour");
+    QTest::addColumn<LookColour>("colour");
     QTest::addColumn<StatusCardView::Actions>("actions");
     using V = StatusCardView;
-    QTest::newRow("not installed though running") << status(false, true, true) << "statusNotInstalledTitle"
-        << V::Icon::ExclamationInCircle << V::Colour::Error << V::Actions::None;
-    QTest::newRow("running") << status(true, true, true) << "statusRunningTitle" << V::Icon::CheckInCircle
-        << V::Colour::Primary << V::Actions::RestartAndMore;
-    QTest::newRow("not responding") << status(true, true, false) << "statusNotRespondingTitle"
-        << V::Icon::ExclamationInCircle << V::Colour::Error << V::Actions::RestartAndMore;
-    QTest::newRow("responding but not running") << status(true, false, true) << "statusNotRunningTitle"
-        << V::Icon::PauseInCircle << V::Colour::Outline << V::Actions::Start;
-    QTest::newRow("stopped") << status(true, false, false) << "statusNotRunningTitle" << V::Icon::PauseInCircle
-        << V::Colour::Outline << V::Actions::Start;
+    QTest::newRow("not installed though running")
+        << status(false, true, true) << "statusNotInstalledTitle" << V::Icon::ExclamationInCircle
+        << LookColour::Error << V::Actions::None;
+    QTest::newRow("running") << status(true, true, true) << "statusRunningTitle"
+                             << V::Icon::CheckInCircle << LookColour::Primary
+                             << V::Actions::RestartAndMore;
+    QTest::newRow("not responding")
+        << status(true, true, false) << "statusNotRespondingTitle" << V::Icon::ExclamationInCircle
+        << LookColour::Error << V::Actions::RestartAndMore;
+    QTest::newRow("responding but not running")
+        << status(true, false, true) << "statusNotRunningTitle" << V::Icon::PauseInCircle
+        << LookColour::Outline << V::Actions::Start;
+    QTest::newRow("stopped") << status(true, false, false) << "statusNotRunningTitle"
+                             << V::Icon::PauseInCircle << LookColour::Outline << V::Actions::Start;
 }
 
 void TestPanelDecisions::statusCard() {
     QFETCH(HostStatus, status);
     QFETCH(QString, title);
     QFETCH(StatusCardView::Icon, icon);
-    QFETCH(StatusCardView::Colour, colour);
+    QFETCH(LookColour, colour);
     QFETCH(StatusCardView::Actions, actions);
     const auto view = proctyl::statusCardFor(status);
     QCOMPARE(QString::fromLatin1(view.titleKey), title);
@@ -106,21 +119,31 @@ void TestPanelDecisions::checkSummary_data() {
     QTest::addColumn<QString>("vietnamese");
     QTest::addColumn<SummaryTone>("tone");
     const QList<HostCheck> one{check("ok"), check("warn")};
-    QTest::newRow("no checks") << 0 << QList<HostCheck>{} << "Ready" << "Đủ điều kiện" << SummaryTone::Success;
-    QTest::newRow("only ok and info") << 0 << QList<HostCheck>{check("ok"), check("info"), check("other")}
-        << "Ready" << "Đủ điều kiện" << SummaryTone::Success;
-    QTest::newRow("one warning") << 0 << one << "1 warning" << "1 cảnh báo" << SummaryTone::Warning;
-    QTest::newRow("three warnings") << 0 << QList<HostCheck>{check("warn"), check("warn"), check("warn")}
-        << "3 warnings" << "3 cảnh báo" << SummaryTone::Warning;
-    QTest::newRow("one failure and two warnings") << 0 << QList<HostCheck>{check("warn"), check("fail"), check("warn")}
-        << "1 problems to fix" << "1 lỗi cần xử lý" << SummaryTone::Danger;
-    QTest::newRow("twelve failures") << 0 << QList<HostCheck>(12, check("fail")) << "12 problems to fix"
-        << "12 lỗi cần xử lý" << SummaryTone::Danger;
-    QTest::newRow("letter case differs") << 0 << QList<HostCheck>{check("Warn"), check("FAIL")} << "Ready"
+    QTest::newRow("no checks") << 0 << QList<HostCheck>{} << "Ready"
+                               << "Đủ điều kiện" << SummaryTone::Success;
+    QTest::newRow("only ok and info")
+        << 0 << QList<HostCheck>{check("ok"), check("info"), check("other")} << "Ready"
         << "Đủ điều kiện" << SummaryTone::Success;
-    QTest::newRow("loading keeps old results") << 1 << one << "Checking…" << "Đang kiểm tra…" << SummaryTone::Neutral;
-    QTest::newRow("failed") << 2 << one << "Could not check" << "Chưa kiểm tra được" << SummaryTone::Warning;
-    QTest::newRow("loading after a failure") << 3 << one << "Checking…" << "Đang kiểm tra…" << SummaryTone::Neutral;
+    QTest::newRow("one warning") << 0 << one << "1 warning"
+                                 << "1 cảnh báo" << SummaryTone::Warning;
+    QTest::newRow("three warnings")
+        << 0 << QList<HostCheck>{check("warn"), check("warn"), check("warn")} << "3 warnings"
+        << "3 cảnh báo" << SummaryTone::Warning;
+    QTest::newRow("one failure and two warnings")
+        << 0 << QList<HostCheck>{check("warn"), check("fail"), check("warn")} << "1 problems to fix"
+        << "1 lỗi cần xử lý" << SummaryTone::Danger;
+    QTest::newRow("twelve failures")
+        << 0 << QList<HostCheck>(12, check("fail")) << "12 problems to fix"
+        << "12 lỗi cần xử lý" << SummaryTone::Danger;
+    QTest::newRow("letter case differs")
+        << 0 << QList<HostCheck>{check("Warn"), check("FAIL")} << "Ready"
+        << "Đủ điều kiện" << SummaryTone::Success;
+    QTest::newRow("loading keeps old results") << 1 << one << "Checking…"
+                                               << "Đang kiểm tra…" << SummaryTone::Neutral;
+    QTest::newRow("failed") << 2 << one << "Could not check"
+                            << "Chưa kiểm tra được" << SummaryTone::Warning;
+    QTest::newRow("loading after a failure") << 3 << one << "Checking…"
+                                             << "Đang kiểm tra…" << SummaryTone::Neutral;
 }
 
 void TestPanelDecisions::checkSummary() {
@@ -129,16 +152,92 @@ void TestPanelDecisions::checkSummary() {
     QFETCH(QString, english);
     QFETCH(QString, vietnamese);
     QFETCH(SummaryTone, tone);
-    state::AsyncValue<QList<HostCheck>> value = state::AsyncValue<QList<HostCheck>>().withValue(checks);
-    if (phase == 1) value = value.asLoading();
-    if (phase >= 2) value = value.withError(std::make_exception_ptr(std::runtime_error("tool failed")));
-    if (phase == 3) value = value.asLoading();
+    state::AsyncValue<QList<HostCheck>> value =
+        state::AsyncValue<QList<HostCheck>>().withValue(checks);
+    if (phase == 1)
+        value = value.asLoading();
+    if (phase >= 2)
+        value = value.withError(std::make_exception_ptr(std::runtime_error("tool failed")));
+    if (phase == 3)
+        value = value.asLoading();
     const auto en = proctyl::summarizeChecks(value, *proctyl::lookupHostL10n("en"));
     const auto vi = proctyl::summarizeChecks(value, *proctyl::lookupHostL10n("vi"));
     QCOMPARE(en.text, english);
     QCOMPARE(vi.text, vietnamese);
     QCOMPARE(en.tone, tone);
     QCOMPARE(vi.tone, tone);
+}
+
+void TestPanelDecisions::statusCardLook_data() {
+    QTest::addColumn<HostStatus>("status");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("announcement");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("iconColor");
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<bool>("start");
+    QTest::newRow("running")
+        << status(true, true, true) << "en"
+        << "The exam server is running. It keeps running after you close this window."
+        << "check_circle" << QColor("#101") << true << false;
+    QTest::newRow("not running, vi")
+        << status(true, false, false) << "vi"
+        << QString::fromUtf8(
+               "Máy chủ thi chưa chạy. Máy thi chưa vào được cho tới khi chạy máy chủ thi.")
+        << "pause_circle_filled" << QColor("#303") << false << true;
+    QTest::newRow("not installed")
+        << status(false, true, true) << "en"
+        << "The exam server service is not installed. Run the Talvir Proctyl installer again."
+        << "error" << QColor("#202") << false << false;
+}
+
+// What the card's view binds to: the catalogue's texts of the state, its icon in the colour of
+// its role, and its actions as the decision gives them.
+void TestPanelDecisions::statusCardLook() {
+    QFETCH(HostStatus, status);
+    QFETCH(QString, language);
+    QFETCH(QString, announcement);
+    QFETCH(QString, icon);
+    QFETCH(QColor, iconColor);
+    QFETCH(bool, restart);
+    QFETCH(bool, start);
+    const proctyl::LookColours colours{QColor("#101"), QColor("#202"), QColor("#303"),
+                                       QColor("#404")};
+    const auto look = proctyl::statusCardLook(proctyl::statusCardFor(status),
+                                              *proctyl::lookupHostL10n(language), colours);
+    QCOMPARE(look.announcement, announcement);
+    QCOMPARE(look.announcement, look.title + ". " + look.advice);
+    QCOMPARE(look.icon, icon);
+    QCOMPARE(look.iconColor, iconColor);
+    QCOMPARE(look.restartShown, restart);
+    QCOMPARE(look.startShown, start);
+}
+
+void TestPanelDecisions::checkLook_data() {
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<LookColour>("colour");
+    QTest::newRow("ok") << "ok"
+                        << "check_circle_outline" << LookColour::Primary;
+    QTest::newRow("warn") << "warn"
+                          << "warning" << LookColour::Warning;
+    QTest::newRow("fail") << "fail"
+                          << "error_outline" << LookColour::Error;
+    QTest::newRow("info") << "info"
+                          << "info_outline" << LookColour::Outline;
+    QTest::newRow("letter case differs") << "FAIL"
+                                         << "info_outline" << LookColour::Outline;
+    QTest::newRow("unknown word") << "fatal"
+                                  << "info_outline" << LookColour::Outline;
+}
+
+void TestPanelDecisions::checkLook() {
+    QFETCH(QString, level);
+    QFETCH(QString, icon);
+    QFETCH(LookColour, colour);
+    const auto look = proctyl::checkLookFor(level);
+    QCOMPARE(look.icon, icon);
+    QCOMPARE(look.colour, colour);
 }
 
 QTEST_GUILESS_MAIN(TestPanelDecisions)

@@ -12,4 +12,8 @@ private slots:
     void statusCard();
     void checkSummary_data();
     void checkSummary();
+    void statusCardLook_data();
+    void statusCardLook();
+    void checkLook_data();
+    void checkLook();
 };

@@ -44,10 +44,8 @@ Item {
                 Loader {
                     id: sectionLoader
                     width: parent.width
-                    active: model.content === HostPageModel.Panel && model.status.installed
-                    sourceComponent: UpdateSection {
-                        status: model.status
-                    }
+                    active: model.content === HostPageModel.Panel && model.layout.mainCard
+                    sourceComponent: UpdateSection {}
                 }
             }
 
@@ -58,6 +56,10 @@ Item {
                 title: "Stop the exam server?"
                 text: "A modal dialog of the main page."
                 standardButtons: Dialog.Cancel
+
+                PageCover {
+                    shown: stopDialog.visible
+                }
             }
         }
     }
