@@ -1,7 +1,9 @@
 // The simulated exam-server host tool: honours the contract the control panel relies on, keeps
 // its server in state.json, and answers as scenario.json says. See README.md.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <optional>
 
@@ -17,6 +19,13 @@
 
 namespace {
 
+// Until the file is there (and then takes it away), at most a minute.
+void waitForFile(const QString& path) {
+    QDeadlineTimer limit(60000);
+    while (!QFile::exists(path) && !limit.hasExpired()) QThread::msleep(10);
+    QFile::remove(path);
+}
+
 bool runsElevated() {
     // Set by the stand-in PowerShell for the run it starts "with administrator rights".
     return qEnvironmentVariable("TALVIR_SIM_ELEVATED") == u"1";
@@ -29,6 +38,8 @@ Reply answer(const SimPaths& paths, const QStringList& args, bool elevated, bool
     ProgressFaults faults;
     if (scripted) {
         QThread::msleep(scripted->delayMs);
+        if (scripted->waitFor)
+            waitForFile(QDir(paths.root()).filePath(*scripted->waitFor));
         killAfterStdout = scripted->killAfterStdout;
         if (scripted->needsAdmin && !elevated) {
             return failure(exit_code::needsAdmin, text(run.lang, Text::NeedsAdmin));

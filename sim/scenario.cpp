@@ -68,6 +68,9 @@ public:
                 a.err = v.toString().toUtf8();
             } else if (field == u"delayMs" && isWholeNumber(v, 1e15)) {
                 a.delayMs = qint64(v.toDouble());
+            } else if (field == u"waitFor" && v.isString() && !v.toString().isEmpty() &&
+                       !v.toString().contains(u'/') && !v.toString().contains(u'\\')) {
+                a.waitFor = v.toString();
             } else if (field == u"needsAdmin" && v.isBool()) {
                 a.needsAdmin = v.toBool();
             } else if (field == u"killAfterStdout" && v.isBool()) {

@@ -15,6 +15,9 @@ struct ScenarioAnswer {
     int outRepeat = 1;
     std::optional<QByteArray> err;
     qint64 delayMs = 0;
+    // A file name in the server folder: the run waits until that file is there (a test makes it),
+    // takes it away and goes on; after a minute it goes on all the same.
+    std::optional<QString> waitFor;
     bool needsAdmin = false;
     bool killAfterStdout = false;
     bool halfWrittenProgress = false;

@@ -1,42 +1,52 @@
 #include "announcement.h"
 
 #include <QAccessible>
-#include <QHash>
+
+#include "state/qml_link.h"
 
 namespace proctyl {
 
-namespace {
-QHash<QString, QString>& lastAnnounced() {
-    static QHash<QString, QString> texts;
-    return texts;
+state::NotifierProvider<AnnouncedTexts> announcedTextsProvider("announcedTextsProvider", [] {
+    return std::make_shared<AnnouncedTexts>();
+});
+
+bool AnnouncedTexts::announce(const QString& channel, const QString& text) {
+    if (!attached() || state().value(channel) == text)
+        return false;
+    QHash<QString, QString> texts = state();
+    texts.insert(channel, text);
+    setState(std::move(texts));
+    return true;
 }
-}  // namespace
 
 Announcement::Announcement(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Announcement::setText(const QString& text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = text;
     emit textChanged();
-    if (isComponentComplete()) announceIfNew();
+    if (isComponentComplete())
+        announceIfNew();
 }
 
 void Announcement::setChannel(const QString& channel) {
-    if (channel == channel_) return;
+    if (channel == channel_)
+        return;
     channel_ = channel;
     emit channelChanged();
 }
 
 void Announcement::componentComplete() {
     QQuickItem::componentComplete();
+    if (state::Container* container = state::containerOf(this))
+        announced_ = container->notifier(announcedTextsProvider);
     announceIfNew();
 }
 
 void Announcement::announceIfNew() {
-    if (text_.isEmpty()) return;
-    QString& last = lastAnnounced()[channel_];
-    if (last == text_) return;
-    last = text_;
+    if (text_.isEmpty() || !announced_ || !announced_->announce(channel_, text_))
+        return;
     ++announcements_;
     emit announced();
     QAccessibleEvent renamed(this, QAccessible::NameChanged);

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+#include <QHash>
 #include <QQuickItem>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+#include "state/container.h"
 
 namespace proctyl {
+
+// The text last read out on each channel, for every view of the container.
+class AnnouncedTexts final : public state::Notifier<QHash<QString, QString>> {
+public:
+    QHash<QString, QString> build(state::Ref) override { return {}; }
+    // Records `text` as read out on `channel`; false when it was the last one there already.
+    bool announce(const QString& channel, const QString& text);
+};
+extern state::NotifierProvider<AnnouncedTexts> announcedTextsProvider;
 
 // A text that screen readers read out when it changes, like a live region. Texts of one
 // `channel` are compared with the last one read out on that channel, wherever it was shown, so a
 // view that is rebuilt with the same text (every 5-second refresh, or a card replaced by its
-// like) says nothing.
+// like) says nothing. Outside a container's views it reads out nothing.
 class Announcement : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +50,7 @@ signals:
 private:
     void announceIfNew();
 
+    std::shared_ptr<AnnouncedTexts> announced_;
     QString text_;
     QString channel_;
     int announcements_ = 0;

@@ -49,7 +49,7 @@ void TestProjectionOnX::fullScreenPageReadsBackFromTheScreen_data() {
 void TestProjectionOnX::fullScreenPageReadsBackFromTheScreen() {
     QFETCH(QString, language);
     if (QGuiApplication::platformName() != u"xcb")
-        QSKIP("needs a real X server (xvfb-run)");
+        QSKIP("needs a real X server (scripts/on-xvfb gives it one)");
     for (const char* tool : {"import", "xdotool", "zbarimg"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));

@@ -1,6 +1,5 @@
 #include "tst_page_with_sim.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -56,28 +55,23 @@ void TestPageWithSim::writeScenario(const QByteArray& json) {
     file.write(json);
 }
 
+// The tool answers only once the window, from its event loop, lets it: a window that waited for
+// the tool on its own thread would never get there, and the run would not end. (How long the
+// thread may be busy at most is a figure for bench/, not a test.)
 void TestPageWithSim::slowToolLeavesTheWindowResponsive() {
-    writeScenario(R"({"status": [{"delayMs": 2500}]})");
+    writeScenario(R"({"status": [{"waitFor": "release"}]})");
     auto page = pageFor(simTool);
     QVERIFY(page->show("HostPage.qml"));
-
-    // A 10 ms timer on the UI thread: the longest gap between its ticks is the longest stall.
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
-    sinceTick.start();
-    ticker.start();
-
+    QTRY_VERIFY_WITH_TIMEOUT(!calls().isEmpty(), 10000);  // the read has begun
     QVERIFY(page->visibleItem("host-loading"));
-    QTest::qWait(1500);
-    QVERIFY(page->visibleItem("host-loading"));  // the tool is still busy
+
+    bool released = false;
+    QTimer::singleShot(0, [&] {
+        QFile release(root_->filePath("release"));
+        released = release.open(QIODevice::WriteOnly);
+    });
     QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-card"), 10000);
-    ticker.stop();
-    QVERIFY2(longestGap < 250,
-             qPrintable(QStringLiteral("the UI thread stalled %1 ms").arg(longestGap)));
+    QVERIFY(released);
 }
 
 void TestPageWithSim::missingToolGivesTheErrorCard() {

@@ -64,7 +64,7 @@ void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead_data() {
 void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead() {
     QFETCH(QString, renderLoop);
     if (QGuiApplication::platformName() != u"xcb")
-        QSKIP("needs a real X server (xvfb-run)");
+        QSKIP("needs a real X server (scripts/on-xvfb gives it one)");
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed");
     QTemporaryDir place;

@@ -10,12 +10,8 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
-#include "responsiveness.h"
 #include "state/qt_scheduler.h"
 #include "support/language_overrides.h"
-
-using faults::answeringGapMs;
-using faults::Responsiveness;
 
 namespace {
 
@@ -83,16 +79,12 @@ void TestFaults::statusFaultGivesTheErrorCard() {
     auto shown = page(testing_support::languageOverrides(),
                       toolThere ? QString() : sim_->path(QStringLiteral("bin/talvir-proctyl.exe")));
     QVERIFY(shown);
-    // From here on: building the page is not the fault's doing, answering the tool is.
-    Responsiveness window;
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("host-failed")), 10000);
     QCOMPARE(shown->textOf(QStringLiteral("host-failed-title")),
              QStringLiteral("Could not read the server status"));
     QCOMPARE(shown->textOf(QStringLiteral("host-failed-description")), description);
     QVERIFY(shown->visibleItem(QStringLiteral("host-try-again")));
     QVERIFY(!shown->visibleItem(QStringLiteral("status-card")));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 void TestFaults::tenMegabytesOfStatusAreReadWhole() {
@@ -102,11 +94,8 @@ void TestFaults::tenMegabytesOfStatusAreReadWhole() {
                         tenMegabytes('a') + R"(\"}"}})");
     auto shown = page(testing_support::languageOverrides());
     QVERIFY(shown);
-    Responsiveness window;
     QTRY_COMPARE_WITH_TIMEOUT(shown->textOf(QStringLiteral("status-title")),
                               QStringLiteral("The exam server is running"), 15000);
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 void TestFaults::administratorRightsRefusedTwice() {
@@ -115,7 +104,6 @@ void TestFaults::administratorRightsRefusedTwice() {
     auto shown = page(testing_support::languageOverrides());
     QVERIFY(shown);
     QVERIFY(shown->settled());
-    Responsiveness window;
     QVERIFY(shown->click(QStringLiteral("status-restart")));
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 10000);
     QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
@@ -128,8 +116,6 @@ void TestFaults::administratorRightsRefusedTwice() {
     QTRY_VERIFY(shown->visibleItem(QStringLiteral("status-restart"))->isEnabled());
     QCOMPARE(shown->textOf(QStringLiteral("status-title")),
              QStringLiteral("The exam server is running"));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 void TestFaults::updateFaultGivesItsToast_data() {
@@ -169,7 +155,6 @@ void TestFaults::updateFaultGivesItsToast() {
     QVERIFY(shown);
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("update-dialog-confirm")), 10000);
     QVERIFY(testing_support::waitForPolish(&shown->view()));
-    Responsiveness window;
     QVERIFY(shown->click(QStringLiteral("update-dialog-confirm")));
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 15000);
     QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")), toast);
@@ -179,8 +164,6 @@ void TestFaults::updateFaultGivesItsToast() {
     QVERIFY(!shown->visibleItem(QStringLiteral("update-installed")));
     if (versionAfter == u"1.4.2")
         QVERIFY(shown->visibleItem(QStringLiteral("update-start")));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 void TestFaults::languageWithoutAWritableHome_data() {
@@ -221,7 +204,6 @@ void TestFaults::languageWithoutAWritableHome() {
     QVERIFY(shown->settled());
     QCOMPARE(shown->textOf(QStringLiteral("status-title")),
              QStringLiteral("The exam server is running"));
-    Responsiveness window;
     QVERIFY(shown->click(QStringLiteral("host-language")));
     // The choice holds for this run: the page and the tool's next runs speak Vietnamese.
     QTRY_COMPARE(shown->textOf(QStringLiteral("status-title")),
@@ -231,8 +213,6 @@ void TestFaults::languageWithoutAWritableHome() {
     QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
     QVERIFY(!QFile::exists(homePath + QStringLiteral("/.talvir-proctyl-lang")));
     QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/.talvir-proctyl-lang")));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 QTEST_MAIN(TestFaults)

@@ -10,12 +10,9 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/update/update_outcome.h"
-#include "responsiveness.h"
 #include "support/language_overrides.h"
 
 using namespace std::chrono_literals;
-using faults::answeringGapMs;
-using faults::Responsiveness;
 
 void TestFaultsOnManualClock::init() {
     sim_ = std::make_unique<faults::SimFolder>();
@@ -72,7 +69,6 @@ void TestFaultsOnManualClock::hungStatusReadEndsAfterFifteenSeconds() {
     sim_->writeScenario(R"({"status": {"delayMs": 600000}})");
     auto shown = page();
     QVERIFY(shown);
-    Responsiveness window;
     QVERIFY(
         waitUntil([&] { return sim_->runningTools(QStringLiteral("status --json")).size() == 1; }));
     const auto justBefore = proctyl::HostStatusController::readLimit - 1ms;
@@ -98,8 +94,6 @@ void TestFaultsOnManualClock::hungStatusReadEndsAfterFifteenSeconds() {
         return true;
     }));
     QVERIFY(shown->visibleItem(QStringLiteral("host-failed")));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 void TestFaultsOnManualClock::progressNeverWrittenEndsAtThePollLimit() {
@@ -113,7 +107,6 @@ void TestFaultsOnManualClock::progressNeverWrittenEndsAtThePollLimit() {
                sim_->runningTools(QStringLiteral("update")).isEmpty();
     }));
     QTest::qWait(50);
-    Responsiveness window;
     for (int read = 1; read < proctyl::updatePollLimit; ++read) {
         advanceWithToolRuns(proctyl::updatePollEvery);
     }
@@ -126,8 +119,6 @@ void TestFaultsOnManualClock::progressNeverWrittenEndsAtThePollLimit() {
              QStringLiteral("The update did not run; the server stays on the old version. Try "
                             "again later."));
     QVERIFY(!shown->visibleItem(QStringLiteral("update-progress")));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 void TestFaultsOnManualClock::halfWrittenProgressIsNeverShown() {
@@ -141,7 +132,6 @@ void TestFaultsOnManualClock::halfWrittenProgressIsNeverShown() {
                             QString::fromUtf8("Stopping the server and backing up data…"),
                             QString::fromUtf8("Installing…"),
                             QString::fromUtf8("Checking the server after installing…")};
-    Responsiveness window;
     QFile progress(sim_->path(QStringLiteral("update-status.json")));
     QByteArray lastRead;
     int halfReads = 0;
@@ -170,8 +160,6 @@ void TestFaultsOnManualClock::halfWrittenProgressIsNeverShown() {
         shown->textOf(QStringLiteral("update-installed")),
         QStringLiteral("Version 1.5.0 is installed. Reopen the app to use the new interface."));
     QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
-    QVERIFY2(window.largestGapMs() < answeringGapMs,
-             qPrintable(QStringLiteral("the window stalled %1 ms").arg(window.largestGapMs())));
 }
 
 QTEST_MAIN(TestFaultsOnManualClock)

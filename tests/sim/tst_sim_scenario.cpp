@@ -25,6 +25,7 @@ private slots:
     void needsAdmin();
     void killedAfterOutput();
     void delayComesFirst();
+    void waitForHoldsTheRunUntilItsFileIsThere();
     void scenarioPathFromEnvironment();
     void newScenarioStartsOver();
     void overlappingRunsTakeEachAnswerOnce();
@@ -161,6 +162,20 @@ void TestSimScenario::delayComesFirst() {
     QVERIFY(timer.elapsed() >= 150);
 }
 
+void TestSimScenario::waitForHoldsTheRunUntilItsFileIsThere() {
+    const SimRoot root;
+    root.write("scenario.json", R"({"status": {"waitFor": "release"}})");
+    QProcess process;
+    root.start(process, statusEn);
+    QVERIFY(process.waitForStarted());
+    QVERIFY(!process.waitForFinished(300));  // held
+    root.write("release", "");
+    const ToolRun run = finish(process);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.json().contains("version"));  // then the command's normal work
+    QVERIFY(!root.exists("release"));         // taken away for the next run
+}
+
 void TestSimScenario::scenarioPathFromEnvironment() {
     const SimRoot root;
     root.write("scenario.json", R"({"stop": {"exitCode": 3}})");
@@ -206,6 +221,8 @@ void TestSimScenario::unusableScenario_data() {
     QTest::newRow("wrong type") << QByteArray(R"({"stop": {"stdout": 1}})") << "stop.stdout";
     QTest::newRow("fraction") << QByteArray(R"({"stop": {"exitCode": 1.5}})") << "stop.exitCode";
     QTest::newRow("bad hex") << QByteArray(R"({"stop": {"stdoutHex": "abc"}})") << "stop.stdoutHex";
+    QTest::newRow("wait for a file outside the folder")
+        << QByteArray(R"({"stop": {"waitFor": "../release"}})") << "stop.waitFor";
     QTest::newRow("answer not an object") << QByteArray(R"({"stop": [{}, 77]})") << "stop[1]";
     QTest::newRow("progress fault on another command")
         << QByteArray(R"({"stop": {"halfWrittenProgress": true}})") << "stop.halfWrittenProgress";
