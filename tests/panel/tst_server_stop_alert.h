@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestServerStopAlert : public QObject {
+    Q_OBJECT
+
+private slots:
+    void decision_data();
+    void decision();
+    void texts_data();
+    void texts();
+};
