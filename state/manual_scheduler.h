@@ -16,7 +16,7 @@ public:
 
     // Moves the clock forward by `step`, firing every timer that falls due on the way.
     void advance(Duration step);
-    Duration now() const { return now_; }
+    Duration now() const override { return now_; }
     // Timers that are still waiting (periodic ones count once).
     std::size_t pendingTimers() const { return timers_.size(); }
 

@@ -4,7 +4,9 @@
 
 namespace state {
 
-QtScheduler::QtScheduler() = default;
+QtScheduler::QtScheduler() {
+    clock_.start();
+}
 
 QtScheduler::~QtScheduler() {
     for (QTimer* timer : std::as_const(timers_)) delete timer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
@@ -16,9 +17,11 @@ public:
     ~QtScheduler() override;
     TimerId start(Duration delay, Duration period, std::function<void()> fire) override;
     void cancel(TimerId id) override;
+    Duration now() const override { return Duration(clock_.elapsed()); }
 
 private:
     QObject context_;
+    QElapsedTimer clock_;
     QHash<TimerId, QTimer*> timers_;
     TimerId next_ = 1;
 };

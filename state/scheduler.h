@@ -21,6 +21,9 @@ public:
     virtual TimerId start(Duration delay, Duration period, std::function<void()> fire) = 0;
     // Cancelling a timer that has fired (one-shot) or was cancelled already does nothing.
     virtual void cancel(TimerId id) = 0;
+    // The time on this scheduler's clock, which only moves forward; it says nothing of the time of
+    // day.
+    virtual Duration now() const = 0;
 };
 
 // A timer that is cancelled when it goes out of scope. It holds its scheduler weakly: work that

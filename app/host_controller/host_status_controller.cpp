@@ -1,5 +1,7 @@
 #include "host_status_controller.h"
 
+#include "panel_commands.h"
+
 #include <stop_token>
 
 #include "app/host_cli/cli_errors.h"
@@ -68,6 +70,8 @@ QCoro::Task<> HostStatusController::refreshQuietly() {
 QCoro::Task<std::optional<QString>> HostStatusController::control(QString command) {
     auto self = this->self<HostStatusController>();
     const state::Ref ref = this->ref();
+    // Running until its effect has been read back: that read shows a change the person asked for.
+    const CommandMark mark(ref.notifier(panelCommandsProvider));
     const auto cli = ref.read(hostCliProvider);
     const QStringList arguments{command};
     bool answered = false;

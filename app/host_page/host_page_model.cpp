@@ -9,6 +9,7 @@
 #include "app/platform/detached_task.h"
 #include "app/platform/platform_holders.h"
 #include "app/platform/url_opener.h"
+#include "app/platform/window_control.h"
 #include "app/projection/show_projection.h"
 #include "host_page_content.h"
 
@@ -23,6 +24,7 @@ void HostPageModel::componentComplete() {
     colours_ = LookColours::of(this);
     holders_.start(
         this, [this] { update(); }, hostStatusProvider, hostL10nProvider);
+    stopWatch_.start(holders_.container(), [this](bool stopped) { stopAlertChanged(stopped); });
 }
 
 void HostPageModel::update() {
@@ -47,7 +49,33 @@ void HostPageModel::update() {
     statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_);
     addresses_.show(status_.urls);
     footerLinks_.show(status_, *l10n);
+    updateStopAlert(*l10n);
     emit changed();
+}
+
+void HostPageModel::updateStopAlert(const HostL10n& l10n) {
+    stopAlert_ = serverStopAlertLook(stopWatch_.alert(), l10n, statusCard_);
+    if (stopAlert_.danger)
+        stopAlert_.announcement = stopAnnouncement_;
+}
+
+void HostPageModel::stopAlertChanged(bool stopped) {
+    state::Container* container = holders_.container();
+    if (!container)
+        return;
+    const auto l10n = container->read(hostL10nProvider);
+    if (stopped)
+        stopAnnouncement_ = serverStopAlertText(stopWatch_.alert(), *l10n);
+    // The status card's action beside the alert follows the latest status.
+    update();
+    // Once per stop, also when the window is in the background or minimised.
+    if (stopped)
+        runDetached(requestAttention(container->read(platformChannelsProvider)),
+                    "The window could not ask for attention:");
+}
+
+void HostPageModel::dismissStopAlert() {
+    stopWatch_.dismiss();
 }
 
 void HostPageModel::tryAgain() {

@@ -9,6 +9,8 @@
 #include "app/panel/footer_link_list.h"
 #include "app/panel/look_colours.h"
 #include "app/panel/panel_layout.h"
+#include "app/panel/server_stop_alert_look.h"
+#include "app/panel/server_stop_watch.h"
 #include "app/panel/status_card_look.h"
 #include "app/platform/holder_watch.h"
 
@@ -30,6 +32,8 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     // Which cards the panel stacks.
     Q_PROPERTY(proctyl::PanelLayout layout READ layout NOTIFY changed)
     Q_PROPERTY(proctyl::StatusCardLook statusCard READ statusCard NOTIFY changed)
+    // The alert over the status card when the server stopped by itself, or runs again.
+    Q_PROPERTY(proctyl::ServerStopAlertLook stopAlert READ stopAlert NOTIFY changed)
     // Whether the server starts at boot, as the status says.
     Q_PROPERTY(bool autostart READ autostart NOTIFY changed)
     Q_PROPERTY(proctyl::AddressList* addresses READ addresses CONSTANT)
@@ -46,6 +50,7 @@ public:
     QString errorDescription() const { return errorDescription_; }
     PanelLayout layout() const { return layout_; }
     StatusCardLook statusCard() const { return statusCard_; }
+    ServerStopAlertLook stopAlert() const { return stopAlert_; }
     bool autostart() const { return status_.autostart; }
     AddressList* addresses() { return &addresses_; }
     FooterLinkList* footerLinks() { return &footerLinks_; }
@@ -61,6 +66,8 @@ public:
     Q_INVOKABLE void project(QQuickItem* context);
     // A footer link: opens its address, or switches the language.
     Q_INVOKABLE void followFooterLink(int row);
+    // The stop alert's close button.
+    Q_INVOKABLE void dismissStopAlert();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -70,6 +77,8 @@ signals:
 
 private:
     void update();
+    void updateStopAlert(const HostL10n& l10n);
+    void stopAlertChanged(bool stopped);
     void open(const QUrl& url, const char* failureNote);
 
     HolderWatch holders_;
@@ -79,6 +88,9 @@ private:
     QString errorDescription_;
     PanelLayout layout_;
     StatusCardLook statusCard_;
+    ServerStopWatch stopWatch_;
+    ServerStopAlertLook stopAlert_;
+    QString stopAnnouncement_;
     AddressList addresses_;
     FooterLinkList footerLinks_;
 };

@@ -19,6 +19,14 @@ bool AnnouncedTexts::announce(const QString& channel, const QString& text) {
     return true;
 }
 
+void AnnouncedTexts::forget(const QString& channel) {
+    if (!attached() || !state().contains(channel))
+        return;
+    QHash<QString, QString> texts = state();
+    texts.remove(channel);
+    setState(std::move(texts));
+}
+
 Announcement::Announcement(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Announcement::setText(const QString& text) {
@@ -45,7 +53,13 @@ void Announcement::componentComplete() {
 }
 
 void Announcement::announceIfNew() {
-    if (text_.isEmpty() || !announced_ || !announced_->announce(channel_, text_))
+    if (!announced_)
+        return;
+    if (text_.isEmpty()) {
+        announced_->forget(channel_);
+        return;
+    }
+    if (!announced_->announce(channel_, text_))
         return;
     ++announcements_;
     emit announced();

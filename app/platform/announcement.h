@@ -16,13 +16,16 @@ public:
     QHash<QString, QString> build(state::Ref) override { return {}; }
     // Records `text` as read out on `channel`; false when it was the last one there already.
     bool announce(const QString& channel, const QString& text);
+    // Nothing is shown on `channel` any more: its next text is read out, whatever it says.
+    void forget(const QString& channel);
 };
 extern state::NotifierProvider<AnnouncedTexts> announcedTextsProvider;
 
 // A text that screen readers read out when it changes, like a live region. Texts of one
 // `channel` are compared with the last one read out on that channel, wherever it was shown, so a
 // view that is rebuilt with the same text (every 5-second refresh, or a card replaced by its
-// like) says nothing. Outside a container's views it reads out nothing.
+// like) says nothing. An empty text says nothing and clears the channel, so the next text is news
+// even when it is the one before. Outside a container's views it reads out nothing.
 class Announcement : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

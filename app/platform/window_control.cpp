@@ -13,4 +13,12 @@ QCoro::Task<> ensureWindowControlReady(MethodChannels* channels) {
     }
 }
 
+QCoro::Task<> requestAttention(MethodChannels* channels) {
+    try {
+        co_await invokeMethod(channels, QString::fromLatin1(window_control::kChannel),
+                              QString::fromLatin1(window_control::kRequestAttentionMethod));
+    } catch (const NoHandlerError&) {
+    }
+}
+
 }  // namespace proctyl

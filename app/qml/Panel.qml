@@ -21,6 +21,45 @@ ColumnLayout {
         onStopConfirmationRequested: (title, body, keep, confirm) => stopDialog.ask(title, body, keep, confirm)
     }
 
+    // Read out once when the server stops by itself.
+    Announcement {
+        objectName: "server-stop-announcement"
+        channel: "server-stop"
+        text: panel.page.stopAlert.announcement
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+    }
+
+    // Above the status card when the server stopped by itself, with the card's own action.
+    TalvirAlert {
+        objectName: "server-stop-alert"
+        Layout.fillWidth: true
+        visible: panel.page.stopAlert.shown
+        tone: panel.page.stopAlert.success ? TalvirTone.Success : TalvirTone.Danger
+        message: panel.page.stopAlert.text
+
+        TalvirOutlinedButton {
+            objectName: "server-stop-alert-action"
+            visible: panel.page.stopAlert.restartShown
+            enabled: !panelState.busy
+            text: Texts.restartServer
+            onClicked: panelState.control("restart")
+        }
+        TalvirFilledButton {
+            objectName: "server-stop-alert-action"
+            visible: panel.page.stopAlert.startShown
+            enabled: !panelState.busy
+            text: Texts.startServer
+            onClicked: panelState.control("start")
+        }
+        TalvirIconButton {
+            objectName: "server-stop-alert-close"
+            iconName: "close"
+            text: Texts.close
+            onClicked: panel.page.dismissStopAlert()
+        }
+    }
+
     StatusCard {
         id: statusCard
         Layout.fillWidth: true

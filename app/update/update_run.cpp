@@ -8,6 +8,7 @@
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
+#include "app/host_controller/panel_commands.h"
 #include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/platform/on_screen.h"
@@ -56,6 +57,8 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     const std::shared_ptr<HostCli> cli = container->read(hostCliProvider);
     const std::shared_ptr<const HostL10n> l10n = container->read(hostL10nProvider);
     const std::weak_ptr<state::ContainerCore> holders = container->weakCore();
+    // The update stops and starts the server: until the run has ended, that is no surprise.
+    const CommandMark mark(container->notifier(panelCommandsProvider));
 
     fields_.updating = true;
     fields_.progressText.reset();

@@ -1,4 +1,5 @@
-/* The window-control plugin: initialisation and full screen of the program's top-level window. */
+/* The window-control plugin: initialisation, full screen and the request for attention of the
+ * program's top-level window. */
 #ifndef PROCTYL_WINDOW_CONTROL_PLUGIN_H
 #define PROCTYL_WINDOW_CONTROL_PLUGIN_H
 

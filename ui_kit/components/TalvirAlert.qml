@@ -2,9 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import TalvirUi
 
-// A notice in a box tinted in the colours of one tone, with the tone's icon.
+// A notice in a box tinted in the colours of one tone, with the tone's icon. Items given to it
+// (buttons that act on the notice) stand in a row at its end.
 Rectangle {
     id: alert
+
+    default property alias actions: actionRow.data
 
     property string message
     property int tone: TalvirTone.Neutral
@@ -39,6 +42,13 @@ Rectangle {
             text: alert.message
             textStyle: TalvirTheme.type.bodyMedium.withColor(alert.colors.foreground)
             wrapMode: Text.Wrap
+        }
+        RowLayout {
+            id: actionRow
+            objectName: "talvir-alert-actions"
+            Layout.alignment: Qt.AlignTop
+            visible: children.length > 0
+            spacing: 8
         }
     }
 }

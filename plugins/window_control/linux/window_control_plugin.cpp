@@ -37,6 +37,17 @@ void handleSetFullScreen(ProctylPluginRegistrarRef registrar, const char* argume
     ProctylMethodResultSuccess(result, nullptr);
 }
 
+void handleRequestAttention(ProctylPluginRegistrarRef registrar, ProctylMethodResultRef result) {
+    QWindow* window = topLevelWindow(registrar);
+    if (window == nullptr) {
+        ProctylMethodResultError(result, kNoWindowError, "There is no window yet.", nullptr);
+        return;
+    }
+    // Until the person activates the window: the window manager gets the urgency hint.
+    window->alert(0);
+    ProctylMethodResultSuccess(result, nullptr);
+}
+
 void handleCall(const char* method, const char* arguments_json, ProctylMethodResultRef result,
                 void* user_data) {
     if (std::strcmp(method, kEnsureInitializedMethod) == 0) {
@@ -46,6 +57,8 @@ void handleCall(const char* method, const char* arguments_json, ProctylMethodRes
     } else if (std::strcmp(method, kSetFullScreenMethod) == 0) {
         handleSetFullScreen(static_cast<ProctylPluginRegistrarRef>(user_data), arguments_json,
                             result);
+    } else if (std::strcmp(method, kRequestAttentionMethod) == 0) {
+        handleRequestAttention(static_cast<ProctylPluginRegistrarRef>(user_data), result);
     } else {
         ProctylMethodResultNotImplemented(result);
     }

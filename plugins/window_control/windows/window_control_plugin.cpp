@@ -48,6 +48,25 @@ void HandleSetFullScreen(WindowControl& control, const char* arguments_json,
     ProctylMethodResultSuccess(result, nullptr);
 }
 
+// The view is a child of the host's window, so Qt's own alert would flash nothing: the taskbar
+// button belongs to the top-level window.
+void HandleRequestAttention(WindowControl& control, ProctylMethodResultRef result) {
+    HWND window = TopLevelWindow(control.registrar);
+    if (window == nullptr) {
+        ProctylMethodResultError(result, kNoWindowError, "There is no window yet.", nullptr);
+        return;
+    }
+    FLASHWINFO flash = {};
+    flash.cbSize = sizeof(flash);
+    flash.hwnd = window;
+    // Caption and taskbar button, until the window comes to the foreground.
+    flash.dwFlags = FLASHW_ALL | FLASHW_TIMERNOFG;
+    flash.uCount = 0;
+    flash.dwTimeout = 0;
+    FlashWindowEx(&flash);
+    ProctylMethodResultSuccess(result, nullptr);
+}
+
 void HandleCall(const char* method, const char* arguments_json, ProctylMethodResultRef result,
                 void* user_data) {
     auto& control = *static_cast<WindowControl*>(user_data);
@@ -57,6 +76,8 @@ void HandleCall(const char* method, const char* arguments_json, ProctylMethodRes
         ProctylMethodResultSuccess(result, nullptr);
     } else if (std::strcmp(method, kSetFullScreenMethod) == 0) {
         HandleSetFullScreen(control, arguments_json, result);
+    } else if (std::strcmp(method, kRequestAttentionMethod) == 0) {
+        HandleRequestAttention(control, result);
     } else {
         ProctylMethodResultNotImplemented(result);
     }
