@@ -26,7 +26,8 @@ ColumnLayout {
         Layout.fillWidth: true
         look: panel.page.statusCard
         busy: panelState.busy
-        onControl: command => panelState.control(command)
+        onRestart: panelState.restartServer()
+        onStart: panelState.startServer()
         onStop: {
             stopDialog.returnFocusTo = statusCard.moreButton
             panelState.confirmStop()
