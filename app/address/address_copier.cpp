@@ -1,9 +1,12 @@
 #include "address_copier.h"
 
 #include <QDebug>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <exception>
 
+#include "address_wrapping.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/platform/detached_task.h"
 #include "clipboard.h"
@@ -45,10 +48,14 @@ void AddressCopier::copy(const QString& text) {
     });
 }
 
-void AddressCopier::copySelection(const QString& text) {
+bool AddressCopier::copySelectionOnKey(int key, int modifiers, const QString& selected) {
+    const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    if (!press.matches(QKeySequence::Copy) || selected.isEmpty())
+        return false;
     if (container_)
-        runDetached(container_->read(hostClipboardProvider)(text),
+        runDetached(container_->read(hostClipboardProvider)(withoutAddressBreaks(selected)),
                     "The selection could not be copied:");
+    return true;
 }
 
 bool AddressCopier::rowOnScreen() const {

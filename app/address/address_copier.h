@@ -23,8 +23,10 @@ public:
 
     // Puts `text` on the clipboard, then shows the "copied" toast if the row is still on screen.
     Q_INVOKABLE void copy(const QString& text);
-    // Puts a selected part of the address on the clipboard, without a toast (as a text box does).
-    Q_INVOKABLE void copySelection(const QString& text);
+    // A key pressed in the address text: the copy shortcut puts the selected part of the address
+    // on the clipboard, without the places where it may wrap and without a toast (as a text box
+    // does). Whether it took the key; every other key and an empty selection are the text box's.
+    Q_INVOKABLE bool copySelectionOnKey(int key, int modifiers, const QString& selected);
 
     void classBegin() override {}
     void componentComplete() override;

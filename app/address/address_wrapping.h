@@ -15,7 +15,7 @@ QString withAddressBreaks(const QString& address);
 // The address again, without the break opportunities: what is copied.
 QString withoutAddressBreaks(const QString& text);
 
-// The two for the address row's view.
+// The address as the address row's view shows it.
 class AddressWrapping : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,6 @@ public:
     Q_INVOKABLE QString breakable(const QString& address) const {
         return withAddressBreaks(address);
     }
-    Q_INVOKABLE QString plain(const QString& text) const { return withoutAddressBreaks(text); }
 };
 
 }  // namespace proctyl

@@ -45,9 +45,13 @@ void HostPageModel::update() {
     if (value.hasValue())
         status_ = *value.value();
     errorDescription_ = value.hasError() ? describeHostError(*l10n, value.error()) : QString();
+    errorAnnouncement_ = value.hasError()
+                             ? l10n->text("failedTitle") + QStringLiteral(". ") + errorDescription_
+                             : QString();
     layout_ = panelLayoutFor(status_);
     statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_);
     addresses_.show(status_.urls);
+    addressSubtitle_ = status_.urls.isEmpty() ? QString() : l10n->text("addressSubtitle");
     footerLinks_.show(status_, *l10n);
     updateStopAlert(*l10n);
     emit changed();

@@ -29,6 +29,8 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Content content READ content NOTIFY changed)
     // The error card's text, while the status cannot be read.
     Q_PROPERTY(QString errorDescription READ errorDescription NOTIFY changed)
+    // The error card as it is read out: its title, then its text.
+    Q_PROPERTY(QString errorAnnouncement READ errorAnnouncement NOTIFY changed)
     // Which cards the panel stacks.
     Q_PROPERTY(proctyl::PanelLayout layout READ layout NOTIFY changed)
     Q_PROPERTY(proctyl::StatusCardLook statusCard READ statusCard NOTIFY changed)
@@ -37,6 +39,8 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     // Whether the server starts at boot, as the status says.
     Q_PROPERTY(bool autostart READ autostart NOTIFY changed)
     Q_PROPERTY(proctyl::AddressList* addresses READ addresses CONSTANT)
+    // The address card's subtitle: empty without addresses, where only the reason stands.
+    Q_PROPERTY(QString addressSubtitle READ addressSubtitle NOTIFY changed)
     Q_PROPERTY(proctyl::FooterLinkList* footerLinks READ footerLinks CONSTANT)
 
 public:
@@ -48,11 +52,13 @@ public:
 
     Content content() const { return content_; }
     QString errorDescription() const { return errorDescription_; }
+    QString errorAnnouncement() const { return errorAnnouncement_; }
     PanelLayout layout() const { return layout_; }
     StatusCardLook statusCard() const { return statusCard_; }
     ServerStopAlertLook stopAlert() const { return stopAlert_; }
     bool autostart() const { return status_.autostart; }
     AddressList* addresses() { return &addresses_; }
+    QString addressSubtitle() const { return addressSubtitle_; }
     FooterLinkList* footerLinks() { return &footerLinks_; }
 
     // "Try again": discards the current read and its timer and reads the status anew.
@@ -86,12 +92,14 @@ private:
     Content content_ = Content::Loading;
     HostStatus status_;
     QString errorDescription_;
+    QString errorAnnouncement_;
     PanelLayout layout_;
     StatusCardLook statusCard_;
     ServerStopWatch stopWatch_;
     ServerStopAlertLook stopAlert_;
     QString stopAnnouncement_;
     AddressList addresses_;
+    QString addressSubtitle_;
     FooterLinkList footerLinks_;
 };
 

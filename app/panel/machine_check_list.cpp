@@ -4,14 +4,6 @@
 
 namespace proctyl {
 
-namespace {
-
-QVariant optionalText(const std::optional<QString>& text) {
-    return text ? QVariant(*text) : QVariant();
-}
-
-}  // namespace
-
 void MachineCheckList::setColours(const LookColours& colours) {
     if (colours == colours_)
         return;
@@ -30,9 +22,13 @@ QVariant MachineCheckList::data(const QModelIndex& index, int role) const {
         case TitleRole:
             return check->title;
         case DetailRole:
-            return optionalText(check->detail);
+            return check->detail.value_or(QString());
+        case HasDetailRole:
+            return check->detail.has_value();
         case FixRole:
-            return optionalText(check->fix);
+            return check->fix.value_or(QString());
+        case HasFixRole:
+            return check->fix.has_value();
         case IconRole:
             return checkLookFor(check->level).icon;
         case IconColorRole:
@@ -43,8 +39,10 @@ QVariant MachineCheckList::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> MachineCheckList::roleNames() const {
-    return {{LevelRole, "level"}, {TitleRole, "title"}, {DetailRole, "detail"},
-            {FixRole, "fix"},     {IconRole, "icon"},   {IconColorRole, "iconColor"}};
+    return {{LevelRole, "level"},   {TitleRole, "title"},
+            {DetailRole, "detail"}, {HasDetailRole, "hasDetail"},
+            {FixRole, "fix"},       {HasFixRole, "hasFix"},
+            {IconRole, "icon"},     {IconColorRole, "iconColor"}};
 }
 
 }  // namespace proctyl

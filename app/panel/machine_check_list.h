@@ -17,13 +17,15 @@ class MachineCheckList : public RowListModel<HostCheck> {
     QML_UNCREATABLE("given by the machine-check row's state")
 
 public:
-    // `detail` and `fix` are undefined in the view when the tool gave none; `icon` and
-    // `iconColor` are the look of the check's level.
+    // `detail` and `fix` are empty, and `hasDetail` and `hasFix` false, when the tool gave none;
+    // `icon` and `iconColor` are the look of the check's level.
     enum Role {
         LevelRole = Qt::UserRole + 1,
         TitleRole,
         DetailRole,
+        HasDetailRole,
         FixRole,
+        HasFixRole,
         IconRole,
         IconColorRole
     };

@@ -34,6 +34,10 @@ void MachineCheckRowState::componentComplete() {
         this, [this] { update(); }, hostDoctorProvider, hostL10nProvider);
 }
 
+QString MachineCheckRowState::chevron() const {
+    return expanded_ ? QStringLiteral("expand_less") : QStringLiteral("expand_more");
+}
+
 void MachineCheckRowState::toggle() {
     expanded_ = !expanded_;
     emit expandedChanged();

@@ -17,6 +17,8 @@ class MachineCheckRowState : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(bool expanded READ expanded NOTIFY expandedChanged)
+    // The chevron's icon-font name: the way a tap folds the row.
+    Q_PROPERTY(QString chevron READ chevron NOTIFY expandedChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     // The foreground of the summary's tone.
     Q_PROPERTY(QColor summaryColor READ summaryColor NOTIFY changed)
@@ -29,6 +31,7 @@ public:
     explicit MachineCheckRowState(QObject* parent = nullptr);
 
     bool expanded() const { return expanded_; }
+    QString chevron() const;
     QString summary() const { return summary_; }
     QColor summaryColor() const { return summaryColor_; }
     QString accessibleName() const { return accessibleName_; }

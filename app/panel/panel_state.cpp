@@ -24,6 +24,14 @@ void PanelState::control(const QString& command) {
                    [this](std::optional<QString> failure) { controlEnded(std::move(failure)); });
 }
 
+void PanelState::restartServer() {
+    control(QStringLiteral("restart"));
+}
+
+void PanelState::startServer() {
+    control(QStringLiteral("start"));
+}
+
 void PanelState::switchAutostart() {
     if (!container_)
         return;

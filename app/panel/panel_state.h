@@ -18,7 +18,7 @@ class PanelState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // A command started by `control` is running: the controls that start commands are disabled.
+    // A command of the panel is running: the controls that start commands are disabled.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
@@ -26,8 +26,9 @@ public:
 
     bool busy() const { return busy_; }
 
-    // Runs one command word through the status holder (start, restart, stop, enable, disable).
-    Q_INVOKABLE void control(const QString& command);
+    // The status card's "Restart exam server" and "Start exam server".
+    Q_INVOKABLE void restartServer();
+    Q_INVOKABLE void startServer();
     // The start-at-boot switch: the other of "enable" and "disable" than the status says.
     Q_INVOKABLE void switchAutostart();
     // Asks for the stop confirmation; the dialog answers through stopConfirmed().
@@ -45,6 +46,9 @@ signals:
                                    const QString& confirm);
 
 private:
+    // Runs one command word of the host tool through the status holder (start, restart, stop,
+    // enable, disable).
+    void control(const QString& command);
     void controlEnded(std::optional<QString> failure);
     void setBusy(bool busy);
 

@@ -28,6 +28,7 @@ StatusCardLook statusCardLook(const StatusCardView& view, const HostL10n& l10n,
     look.iconColor = colours[view.colour];
     look.restartShown = view.actions == StatusCardView::Actions::RestartAndMore;
     look.startShown = view.actions == StatusCardView::Actions::Start;
+    look.actionsShown = look.restartShown || look.startShown;
     return look;
 }
 

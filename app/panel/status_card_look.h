@@ -26,6 +26,8 @@ struct StatusCardLook {
     Q_PROPERTY(bool restartShown MEMBER restartShown CONSTANT)
     // "Start exam server".
     Q_PROPERTY(bool startShown MEMBER startShown CONSTANT)
+    // Either of them: the row of actions takes room.
+    Q_PROPERTY(bool actionsShown MEMBER actionsShown CONSTANT)
 
 public:
     QString title;
@@ -35,6 +37,7 @@ public:
     QColor iconColor;
     bool restartShown = false;
     bool startShown = false;
+    bool actionsShown = false;
 
     bool operator==(const StatusCardLook&) const = default;
 };

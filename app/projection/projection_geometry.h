@@ -1,20 +1,28 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QObject>
 
+#include "projection_colours.h"
 #include "projection_layout.h"
 
 namespace proctyl {
 
-// The projection page's arithmetic for its views.
+// The projection page's arithmetic and fixed colours for its views.
 class ProjectionGeometry : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The page's background and its large address, the colours of its QR code.
+    Q_PROPERTY(QColor paper READ paper CONSTANT)
+    Q_PROPERTY(QColor ink READ ink CONSTANT)
 
 public:
     using QObject::QObject;
+
+    QColor paper() const { return projectionPaper(); }
+    QColor ink() const { return projectionInk(); }
 
     Q_INVOKABLE proctyl::ProjectionLayout layout(qreal width, qreal height) const {
         return projectionLayout(QSizeF(width, height));

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <exception>
 
-#include "navigator.h"
+#include "app/platform/navigator.h"
 #include "projection_address.h"
 
 namespace proctyl {

@@ -7,6 +7,8 @@
 #include <qrcodegen.hpp>
 #include <vector>
 
+#include "projection_colours.h"
+
 namespace proctyl {
 
 namespace {
@@ -52,7 +54,7 @@ void QrPainter::paint(QPainter& painter, QSizeF size) const {
     const qreal m = std::min(size.width(), size.height()) / (n + 2 * kQuietModules);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    painter.fillRect(QRectF(QPointF(0, 0), size), projectionPaper());
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (!isDark(r, c))
@@ -60,7 +62,7 @@ void QrPainter::paint(QPainter& painter, QSizeF size) const {
             // Half a pixel more each way, so that neighbouring dark modules leave no seam.
             painter.fillRect(
                 QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + 0.5, m + 0.5),
-                Qt::black);
+                projectionInk());
         }
     }
     painter.restore();

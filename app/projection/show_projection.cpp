@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "app/platform/detached_task.h"
+#include "app/platform/navigator.h"
 #include "full_screen.h"
-#include "navigator.h"
 
 namespace proctyl {
 

@@ -13,7 +13,7 @@ TalvirCard {
     property HostPageModel page
 
     title: Texts.addressTitle
-    subtitle: card.page.addresses.empty ? "" : Texts.addressSubtitle
+    subtitle: card.page.addressSubtitle
     padding: 16
 
     ColumnLayout {

@@ -37,10 +37,7 @@ RowLayout {
         wrapMode: TextEdit.Wrap
         // What is copied is the address itself, without the places where it may wrap.
         Keys.onPressed: (event) => {
-            if (event.matches(StandardKey.Copy) && selectedText !== "") {
-                copier.copySelection(AddressWrapping.plain(selectedText))
-                event.accepted = true
-            }
+            event.accepted = copier.copySelectionOnKey(event.key, event.modifiers, selectedText)
         }
     }
 

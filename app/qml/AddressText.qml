@@ -39,7 +39,7 @@ Item {
                 id: large
                 objectName: "projection-address"
                 text: column.address
-                color: "black"
+                color: ProjectionGeometry.ink
                 font.family: TalvirTheme.fontFamily
                 font.pixelSize: 96
                 font.weight: 700

@@ -9,9 +9,11 @@ RowLayout {
     objectName: "check-row"
 
     property string title
-    // undefined when the tool gave none
-    property var detail
-    property var fix
+    // Shown when the tool gave them.
+    property string detail
+    property bool hasDetail
+    property string fix
+    property bool hasFix
     // The look of its verdict.
     property string icon
     property color iconColor
@@ -37,16 +39,16 @@ RowLayout {
         TalvirText {
             objectName: "check-detail"
             Layout.fillWidth: true
-            visible: row.detail !== undefined
-            text: row.detail !== undefined ? row.detail : ""
+            visible: row.hasDetail
+            text: row.detail
             textStyle: TalvirTheme.type.bodySmall
             wrapMode: Text.Wrap
         }
         TextEdit {
             objectName: "check-fix"
             Layout.fillWidth: true
-            visible: row.fix !== undefined
-            text: row.fix !== undefined ? row.fix : ""
+            visible: row.hasFix
+            text: row.fix
             readOnly: true
             selectByMouse: true
             selectByKeyboard: true

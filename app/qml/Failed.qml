@@ -9,6 +9,7 @@ TalvirCard {
     objectName: "host-failed"
 
     property string description
+    property string announcement
     signal tryAgain()
 
     padding: 16
@@ -16,7 +17,7 @@ TalvirCard {
     Announcement {
         objectName: "failed-announcement"
         channel: "server-status"
-        text: Texts.failedTitle + ". " + card.description
+        text: card.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
     }

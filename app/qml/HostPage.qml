@@ -58,7 +58,10 @@ Page {
 
                 function load() {
                     if (shows === HostPageModel.Failed)
-                        setSource("Failed.qml", { description: Qt.binding(() => model.errorDescription) })
+                        setSource("Failed.qml", {
+                                      description: Qt.binding(() => model.errorDescription),
+                                      announcement: Qt.binding(() => model.errorAnnouncement)
+                                  })
                     else if (shows === HostPageModel.Panel)
                         setSource("Panel.qml", { page: model })
                     else

@@ -37,7 +37,7 @@ ColumnLayout {
             TalvirIcon {
                 objectName: "machine-checks-chevron"
                 anchors.verticalCenter: parent.verticalCenter
-                name: rowState.expanded ? "expand_less" : "expand_more"
+                name: rowState.chevron
                 size: 24
                 color: TalvirTheme.color.onSurfaceVariant
             }
@@ -59,7 +59,9 @@ ColumnLayout {
             CheckRow {
                 required title
                 required detail
+                required hasDetail
                 required fix
+                required hasFix
                 required icon
                 required iconColor
                 Layout.fillWidth: true

@@ -65,7 +65,8 @@ ColumnLayout {
         Layout.fillWidth: true
         look: panel.page.statusCard
         busy: panelState.busy
-        onControl: command => panelState.control(command)
+        onRestart: panelState.restartServer()
+        onStart: panelState.startServer()
         onStop: {
             stopDialog.returnFocusTo = statusCard.moreButton
             panelState.confirmStop()

@@ -14,7 +14,7 @@ Rectangle {
     property var urls: []
     readonly property var layout: ProjectionGeometry.layout(width, height)
 
-    color: "white"
+    color: ProjectionGeometry.paper
     focus: true
 
     Keys.onPressed: (event) => { event.accepted = pageState.handleKey(event.key, event.modifiers) }

@@ -11,7 +11,8 @@ TalvirCard {
 
     property statusCardLook look
     property bool busy: false
-    signal control(string command)
+    signal restart()
+    signal start()
     signal stop()
 
     // Where the keyboard goes back after the stop confirmation.
@@ -74,7 +75,7 @@ TalvirCard {
             id: actions
             objectName: "status-actions"
             Layout.alignment: card.wide ? (Qt.AlignRight | Qt.AlignVCenter) : Qt.AlignLeft
-            visible: card.look.restartShown || card.look.startShown
+            visible: card.look.actionsShown
             spacing: 8
 
             TalvirOutlinedButton {
@@ -82,7 +83,7 @@ TalvirCard {
                 visible: card.look.restartShown
                 enabled: !card.busy
                 text: Texts.restartServer
-                onClicked: card.control("restart")
+                onClicked: card.restart()
             }
             TalvirIconButton {
                 id: moreButton
@@ -116,7 +117,7 @@ TalvirCard {
                 visible: card.look.startShown
                 enabled: !card.busy
                 text: Texts.startServer
-                onClicked: card.control("start")
+                onClicked: card.start()
             }
         }
     }

@@ -11,6 +11,7 @@ TalvirDialog {
     property UpdateDialogAnswer answer
 
     property string versionsText
+    property bool versionsShown
     property string noteText
     property string laterText
     property string updateNowText
@@ -25,7 +26,7 @@ TalvirDialog {
         TalvirText {
             objectName: "update-dialog-versions"
             width: dialog.availableWidth
-            visible: dialog.versionsText !== ""
+            visible: dialog.versionsShown
             text: dialog.versionsText
             textStyle: dialog.tokens.contentStyle
             wrapMode: Text.Wrap

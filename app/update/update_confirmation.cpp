@@ -36,6 +36,8 @@ QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts text
         {QStringLiteral("answer"), QVariant::fromValue(&answer)},
         {QStringLiteral("title"), texts.title},
         {QStringLiteral("versionsText"), texts.versions},
+        // Without the installed version there is no line of versions.
+        {QStringLiteral("versionsShown"), !texts.versions.isEmpty()},
         {QStringLiteral("noteText"), texts.note},
         {QStringLiteral("laterText"), texts.later},
         {QStringLiteral("updateNowText"), texts.updateNow},

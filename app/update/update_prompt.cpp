@@ -3,8 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "app/platform/navigator.h"
 #include "app/platform/page_cover.h"
-#include "page_on_top.h"
 
 namespace proctyl {
 
@@ -35,7 +35,7 @@ void UpdatePrompt::watchNavigator(QQuickWindow* window) {
     disconnect(navigatorWatch_);
     if (!window)
         return;
-    if (QQuickItem* navigator = navigatorAbove(section_))
+    if (QQuickItem* navigator = navigatorOf(section_))
         navigatorWatch_ =
             connect(navigator, SIGNAL(currentItemChanged()), this, SLOT(surroundingsChanged()));
     surroundingsChanged();

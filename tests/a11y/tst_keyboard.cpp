@@ -196,6 +196,9 @@ void TestKeyboard::statusChangesAndToastsAreAnnouncedOnce() {
     QQuickItem* failed = page_->visibleItem("failed-announcement");
     QVERIFY(failed);
     QCOMPARE(failed->property("announcements").toInt(), 1);
+    QCOMPARE(failed->property("text").toString(),
+             QStringLiteral("Could not read the server status. ") +
+                 page_->textOf("host-failed-description"));
     page_->clock().advance(5s);
     QCOMPARE(failed->property("announcements").toInt(), 1);
 

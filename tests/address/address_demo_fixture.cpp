@@ -5,8 +5,8 @@
 #include "address_view.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/host_status_controller.h"
+#include "app/platform/navigator.h"
 #include "app/platform/platform_holders.h"
-#include "app/projection/navigator.h"
 #include "components/toast_host.h"
 #include "support/language_overrides.h"
 

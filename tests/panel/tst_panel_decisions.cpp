@@ -211,6 +211,7 @@ void TestPanelDecisions::statusCardLook() {
     QCOMPARE(look.iconColor, iconColor);
     QCOMPARE(look.restartShown, restart);
     QCOMPARE(look.startShown, start);
+    QCOMPARE(look.actionsShown, restart || start);
 }
 
 void TestPanelDecisions::checkLook_data() {

@@ -19,4 +19,8 @@ QQuickItem* pushPage(QQuickItem* navigator, const QUrl& page, const QVariantMap&
 // not (or no longer) on a navigator, or is its first page.
 void removePage(QQuickItem* page);
 
+// Whether the page that holds `item` is its navigator's current page (or `item` is on no
+// navigator at all), in a window.
+bool pageIsCurrent(const QQuickItem* item);
+
 }  // namespace proctyl

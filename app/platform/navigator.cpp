@@ -21,6 +21,12 @@ QJSValue callNavigator(QQuickItem* navigator, const char* method, const QJSValue
     return result;
 }
 
+// The child of `navigator` on the way up from `item`: the page that holds it.
+const QQuickItem* pageOf(const QQuickItem* item, const QQuickItem* navigator) {
+    while (item && item->parentItem() != navigator) item = item->parentItem();
+    return item;
+}
+
 }  // namespace
 
 QQuickItem* navigatorOf(const QQuickItem* item) {
@@ -63,6 +69,16 @@ void removePage(QQuickItem* page) {
         callNavigator(navigator, "pop", {engine->toScriptValue(below)});
         return;
     }
+}
+
+bool pageIsCurrent(const QQuickItem* item) {
+    if (!item || !item->window())
+        return false;
+    const QQuickItem* navigator = navigatorOf(item);
+    if (!navigator)
+        return true;
+    const auto* current = navigator->property("currentItem").value<QQuickItem*>();
+    return current && pageOf(item, navigator) == current;
 }
 
 }  // namespace proctyl
