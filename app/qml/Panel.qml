@@ -43,14 +43,14 @@ ColumnLayout {
             visible: panel.page.stopAlert.restartShown
             enabled: !panelState.busy
             text: Texts.restartServer
-            onClicked: panelState.control("restart")
+            onClicked: panelState.restartServer()
         }
         TalvirFilledButton {
             objectName: "server-stop-alert-action"
             visible: panel.page.stopAlert.startShown
             enabled: !panelState.busy
             text: Texts.startServer
-            onClicked: panelState.control("start")
+            onClicked: panelState.startServer()
         }
         TalvirIconButton {
             objectName: "server-stop-alert-close"
