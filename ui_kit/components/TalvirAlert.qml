@@ -30,7 +30,8 @@ Rectangle {
 
         TalvirIcon {
             objectName: "talvir-alert-icon"
-            Layout.alignment: Qt.AlignTop
+            // Level with the buttons when there are any; at the top of a long notice otherwise.
+            Layout.alignment: actionRow.visible ? Qt.AlignVCenter : Qt.AlignTop
             name: TalvirTheme.toneIcon(alert.tone)
             size: 20
             color: alert.colors.foreground
@@ -38,7 +39,7 @@ Rectangle {
         TalvirText {
             objectName: "talvir-alert-message"
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: actionRow.visible ? Qt.AlignVCenter : Qt.AlignTop
             text: alert.message
             textStyle: TalvirTheme.type.bodyMedium.withColor(alert.colors.foreground)
             wrapMode: Text.Wrap
@@ -46,7 +47,7 @@ Rectangle {
         RowLayout {
             id: actionRow
             objectName: "talvir-alert-actions"
-            Layout.alignment: Qt.AlignTop
+            Layout.alignment: Qt.AlignVCenter
             visible: children.length > 0
             spacing: 8
         }
