@@ -112,6 +112,22 @@ class PanelDesktop:
         if code is not None:
             raise PanelEnded(f"the panel ended with exit code {code}")
 
+    def watch_attention(self, script):
+        """Starts the X watch of requests for attention on this desktop's display; its log."""
+        import sys
+        import time
+
+        log = self.work / "attention.log"
+        environment = dict(os.environ, DISPLAY=self.display)
+        self._processes.append(subprocess.Popen([sys.executable, str(script), str(log)],
+                                                env=environment, stdin=subprocess.DEVNULL))
+        deadline = time.monotonic() + 10
+        while not (log.exists() and log.read_text().startswith("ready")):
+            if time.monotonic() > deadline:
+                raise DesktopError("the attention watch did not start within 10 s")
+            time.sleep(0.05)
+        return log
+
     def calls(self):
         """The command lines the simulated tool ran, oldest first."""
         record = self.server / "calls.jsonl"
@@ -135,6 +151,7 @@ class PanelDesktop:
         with open(self.work / "xvfb.log", "wb") as log:
             x_server, display = _start_x_server(log)
         self._processes.append(x_server)
+        self.display = display
         _ask_for_accessibility()
 
         environment = dict(os.environ)

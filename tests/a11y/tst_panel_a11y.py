@@ -8,6 +8,7 @@ and DIR/panel-<lang>.log (what the panel printed).
 """
 
 import argparse
+import json
 import importlib.util
 import os
 import shutil
@@ -29,6 +30,7 @@ class Texts:
     project: str
     autostart: str
     running_title: str
+    stopped: str  # the start of the alert after the server stopped by itself
 
 
 CASES = {
@@ -37,12 +39,14 @@ CASES = {
         project="Project address and QR code",
         autostart="Start at boot",
         running_title="The exam server is running",
+        stopped="The exam server stopped at ",
     ),
     "vi": Texts(
         restart="Khởi động lại máy chủ thi",
         project="Chiếu địa chỉ và mã QR",
         autostart="Tự chạy khi bật máy",
         running_title="Máy chủ thi đang chạy",
+        stopped="Máy chủ thi đã dừng lúc ",
     ),
 }
 
@@ -146,6 +150,87 @@ def press_restart(desktop, nodes, texts, checks):
         checks.expect(False, what, f"the action answered {accepted}; the tool ran {desktop.calls()}")
 
 
+def _set_server(desktop, answering):
+    """The simulated server stops (or runs again) by itself: its state file, between two reads."""
+    state_file = desktop.server / "state.json"
+    state = json.loads(state_file.read_text(encoding="utf-8"))
+    state.update(running=answering, responding=answering)
+    state_file.write_text(json.dumps(state), encoding="utf-8")
+
+
+def _pump(seconds, until=lambda: False):
+    """Lets the AT-SPI events in, for `seconds` or until `until` holds; what `until` gave last."""
+    import time
+
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    found = until()
+    while not found and time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+        try:
+            found = until()
+        except GLib.Error:
+            found = None
+    return found
+
+
+def check_stop_alert(desktop, texts, checks, attention_watch):
+    """The server stops behind the panel's back: the alert shows, is read out once on the bus,
+    and the window asks the X server for attention once."""
+    import a11y_tree
+    from gi.repository import Atspi, GLib
+
+    heard = []
+
+    def on_name(event):
+        try:
+            heard.append((event.source.get_role_name(), event.source.get_name() or ""))
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_name)
+    listener.register("object:property-change:accessible-name")
+    attention_log = desktop.watch_attention(attention_watch) if attention_watch else None
+    try:
+        _set_server(desktop, False)
+        app = a11y_tree.application(desktop.panel.pid)
+
+        def alert_shown():
+            desktop.check_running()
+            return [n for n in a11y_tree.walk(app)
+                    if n.name.startswith(texts.stopped) and "showing" in n.states]
+
+        shown = _pump(15, alert_shown)
+        checks.expect(bool(shown), f"an alert starting {texts.stopped!r} shows after the stop",
+                      "" if shown else "not there after 15 s")
+        _pump(1)
+
+        def said():
+            return [(role, name) for role, name in heard if name.startswith(texts.stopped)]
+
+        # The alert box, its text and the announcement each give their new name once.
+        at_first = said()
+        checks.expect(any(role in ("alert", "notification") for role, _ in at_first),
+                      "the alert was read out on the accessibility bus, as an alert",
+                      f"name changes heard: {heard}")
+        # One more refresh of the status: the alert stays and is not read out again.
+        _pump(6)
+        checks.expect(said() == at_first, "it was not read out again at the next refresh",
+                      f"at first: {at_first}; then: {said()}")
+        if attention_log is not None:
+            lines = attention_log.read_text().splitlines()
+            asked = [line for line in lines if line.startswith("add ")]
+            checks.expect(len(asked) == 1, "the window asked the X server for attention once",
+                          f"the watch saw: {lines}")
+    finally:
+        listener.deregister("object:property-change:accessible-name")
+        _set_server(desktop, True)
+
+
 def run_panel(args):
     """Inside the private session: starts the panel, reads its tree, presses restart."""
     from panel_desktop import DesktopError, PanelDesktop, PanelEnded
@@ -161,6 +246,9 @@ def run_panel(args):
             try:
                 nodes = read_main_page(desktop, texts, tree_file)
                 check_page(nodes, texts, checks)
+                check_stop_alert(desktop, texts, checks, args.attention_watch)
+                # Running again: the restart is back.
+                nodes = read_main_page(desktop, texts, tree_file)
                 press_restart(desktop, nodes, texts, checks)
             except (TimeoutError, PanelEnded) as error:
                 checks.expect(False, str(error))
@@ -198,6 +286,8 @@ def run_isolated(args):
         command = [sys.executable, os.path.abspath(__file__), "--inside", str(work / "run"),
                    "--bundle", os.path.abspath(args.bundle), "--out", os.path.abspath(args.out),
                    "--lang", args.lang]
+        if args.attention_watch:
+            command += ["--attention-watch", os.path.abspath(args.attention_watch)]
         (work / "run").mkdir()
         code, leftovers = run_in_session(command, environment, timeout=120)
     finally:
@@ -215,6 +305,7 @@ def main():
     parser.add_argument("--bundle", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--lang", required=True, choices=sorted(CASES))
+    parser.add_argument("--attention-watch", help="tests/support/x_attention_watch.py")
     parser.add_argument("--inside", help=argparse.SUPPRESS)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
