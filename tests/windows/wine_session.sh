@@ -106,6 +106,28 @@ run)
     rm -f "$output"
     exit "$status"
     ;;
+run-watching-attention)
+    # run-watching-attention WATCH_SCRIPT LOG PROGRAM [ARG...]: as run, with the X server's
+    # requests for attention written to LOG (PROCTYL_ATTENTION_LOG for the program).
+    watch_script=$2 log=$3
+    shift 3
+    use_display
+    rm -f "$log"
+    python3 "$watch_script" "$log" &
+    watch=$!
+    for _ in $(seq 100); do
+        [ -s "$log" ] && break
+        sleep 0.1
+    done
+    output=$(mktemp "$dir/run.XXXXXX")
+    status=0
+    PROCTYL_ATTENTION_LOG="$log" "$wine_bin/wine64" "$@" >"$output" 2>&1 </dev/null || status=$?
+    kill "$watch" 2>/dev/null || true
+    wait "$watch" 2>/dev/null || true
+    cat "$output"
+    rm -f "$output"
+    exit "$status"
+    ;;
 env)
     use_display
     for name in WINEPREFIX WINEDEBUG WINEDLLOVERRIDES LANG DISPLAY; do
@@ -116,7 +138,7 @@ stop)
     stop_session
     ;;
 *)
-    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE] | run PROGRAM [ARG...] | env | stop" >&2
+    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE] | run PROGRAM [ARG...] | run-watching-attention WATCH LOG PROGRAM [ARG...] | env | stop" >&2
     exit 2
     ;;
 esac

@@ -13,3 +13,4 @@ std::vector<TestCase> ProjectionTests();
 std::vector<TestCase> AddressTests();
 std::vector<TestCase> DpiTests();
 std::vector<TestCase> LifecycleTests();
+std::vector<TestCase> StopAlertTests();
