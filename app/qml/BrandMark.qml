@@ -3,17 +3,16 @@ import QtQuick.Layouts
 import TalvirUi
 import Proctyl
 
-// The product's logo, name and tagline, in a row only as wide as it needs. Without a branding the
-// fixed branding of the current language is shown.
+// The product's logo, name and tagline, in a row only as wide as it needs; by default the fixed
+// branding of the current language.
 RowLayout {
     id: mark
 
-    property var branding: null
+    property var branding: Branding.beta
     property real size: 40
     property bool showTagline: true
     // The widest the mark may get; the texts wrap beside the logo to stay within it.
     property real availableWidth: Infinity
-    readonly property var shown: branding ? branding : Branding.beta
 
     spacing: 8
 
@@ -23,9 +22,9 @@ RowLayout {
         Layout.preferredHeight: mark.size
         Layout.alignment: Qt.AlignVCenter
         radius: 0.22 * mark.size
-        source: Branding.assetUrl(mark.shown.logoAsset)
+        source: Branding.assetUrl(mark.branding.logoAsset)
         Accessible.role: Accessible.Graphic
-        Accessible.name: Texts.logoLabel.arg(mark.shown.name)
+        Accessible.name: Texts.logoLabel.arg(mark.branding.name)
     }
 
     ColumnLayout {
@@ -36,7 +35,7 @@ RowLayout {
         TalvirText {
             objectName: "brand-name"
             Layout.fillWidth: true
-            text: mark.shown.name
+            text: mark.branding.name
             textStyle: TalvirTheme.type.titleMedium.withWeight(700)
             wrapMode: Text.Wrap
         }
@@ -44,7 +43,7 @@ RowLayout {
             objectName: "brand-tagline"
             Layout.fillWidth: true
             visible: mark.showTagline
-            text: mark.shown.tagline
+            text: mark.branding.tagline
             textStyle: TalvirTheme.type.bodySmall
             wrapMode: Text.Wrap
         }
