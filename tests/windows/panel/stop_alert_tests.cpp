@@ -44,9 +44,12 @@ std::string WithServer(const std::string& state, bool answering) {
     return changed;
 }
 
-// The requests for attention that reached the X server for the window (the watch of
-// x_attention_watch.py, which the ctest command starts around this group).
-int AttentionRequests(const PanelCase& world, HWND window) {
+// The requests for attention that reached the X server for the window after the first `skip`
+// lines of the watch's log (x_attention_watch.py, which the ctest command starts around this
+// group); -1 without a watch. The X server hands a window id out again once its client has gone,
+// so a case counts only what came after its start.
+int AttentionRequests(const PanelCase& world, HWND window, int skip = 0,
+                      int* lines_seen = nullptr) {
     const char* log = std::getenv("PROCTYL_ATTENTION_LOG");
     if (log == nullptr) {
         return -1;
@@ -64,8 +67,12 @@ int AttentionRequests(const PanelCase& world, HWND window) {
     wanted << "add 0x" << std::hex << x_window;
     std::istringstream lines(world.ReadFile(path));
     int count = 0;
-    for (std::string line; std::getline(lines, line);) {
-        count += line == wanted.str() ? 1 : 0;
+    int index = 0;
+    for (std::string line; std::getline(lines, line); ++index) {
+        count += index >= skip && line == wanted.str() ? 1 : 0;
+    }
+    if (lines_seen != nullptr) {
+        *lines_seen = index;
     }
     return count;
 }
@@ -80,9 +87,9 @@ void AlertsOnAStopBehindItsBack(Check& check, const AlertTexts& texts) {
     }
     const std::string running = RunningState(world);
     const std::wstring language = proctyl::plugin_text::WideFromUtf8(texts.language).value_or(L"");
-    const int before = AttentionRequests(world, panel.Window());
+    int skip = 0;
+    const int before = AttentionRequests(world, panel.Window(), 0, &skip);
     check.Expect(before != -1, "the X server is watched for requests for attention");
-    check.Expect(before <= 0, "no request for attention while the server runs");
 
     world.WriteFile(L"server\\state.json", WithServer(running, false));
     const auto stopped = panel.WaitForView([&](const ViewDescription& shown) {
@@ -103,10 +110,10 @@ void AlertsOnAStopBehindItsBack(Check& check, const AlertTexts& texts) {
     SaveShot(panel, L"stop-alert-" + language);
 
     if (before >= 0) {
-        WaitUntil([&] { return AttentionRequests(world, panel.Window()) >= 1; }, 5000);
+        WaitUntil([&] { return AttentionRequests(world, panel.Window(), skip) >= 1; }, 5000);
         // A refresh later the server is still down: no second request.
         Sleep(6000);
-        check.ExpectEqual(AttentionRequests(world, panel.Window()), 1,
+        check.ExpectEqual(AttentionRequests(world, panel.Window(), skip), 1,
                           "the host's window asked for attention once (FlashWindowEx)");
     }
 
