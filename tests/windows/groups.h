@@ -14,3 +14,4 @@ std::vector<TestCase> LibraryTests();
 std::vector<TestCase> ScreenInfoTests();
 std::vector<TestCase> UrlOpenerTests();
 std::vector<TestCase> FullScreenTests();
+std::vector<TestCase> AttentionTests();

@@ -15,13 +15,14 @@ int main(int argc, char** argv) {
         {"screen_info", ScreenInfoTests},
         {"url_opener", UrlOpenerTests},
         {"full_screen", FullScreenTests},
+        {"attention", AttentionTests},
     };
     const auto group = argc == 2 ? groups.find(argv[1]) : groups.end();
     if (group == groups.end()) {
         std::fprintf(stderr,
                      "usage: host_tests "
                      "window|failure|theme|startup|resources|libraries|screen_info|url_opener|"
-                     "full_screen\n");
+                     "full_screen|attention\n");
         return 2;
     }
     return RunCases(group->second());
