@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QtTest>
+#include <qpa/qplatformwindow.h>
 
 #include "channels/window_control_protocol.h"
 #include "plugin_calls.h"
@@ -53,6 +54,7 @@ private slots:
     void fullScreenAskedWhileHiddenComesWhenShown();
     void badCallsAreRefused_data();
     void badCallsAreRefused();
+    void requestAttentionAlertsTheWindow();
 
 private:
     void showWindow();
@@ -91,6 +93,15 @@ void WindowControlTest::place(const QRect& geometry) {
 void WindowControlTest::expectCoveringItsScreen() {
     QVERIFY(window_->windowStates().testFlag(Qt::WindowFullScreen));
     QTRY_COMPARE(window_->geometry(), window_->screen()->geometry());
+}
+
+void WindowControlTest::requestAttentionAlertsTheWindow() {
+    showWindow();
+    const MethodReply reply = callPlugin(proctyl::window_control::kChannel, "requestAttention");
+    QVERIFY2(answeredNull(reply), qPrintable(describe(reply)));
+    // Only a real X server keeps the state: the offscreen screens have no window manager to ask.
+    if (QGuiApplication::platformName() == u"xcb")
+        QVERIFY(window_->handle()->isAlertState());
 }
 
 void WindowControlTest::ensureInitializedAnswersBeforeTheWindowIsShown() {
