@@ -92,6 +92,11 @@ void TestServerStopAlert::decision_data() {
         << stopped << Server::NotRunning << Server::ReadFailed << Commands::None << stopped;
     QTest::newRow("answering again by itself")
         << stopped << Server::NotRunning << Server::Answering << Commands::None << runsAgainNow;
+    QTest::newRow("answering again by itself after it stopped answering")
+        << stoppedAnswering << Server::NotResponding << Server::Answering << Commands::None
+        << runsAgainNow;
+    QTest::newRow("a start from the panel that has not worked yet keeps the alert")
+        << stopped << Server::NotRunning << Server::NotRunning << Commands::Running << stopped;
     QTest::newRow("started again from the panel")
         << stopped << Server::NotRunning << Server::Answering << Commands::EndedJustNow << none;
     QTest::newRow("restarted from the panel, still running")

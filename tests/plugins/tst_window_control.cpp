@@ -1,11 +1,11 @@
 // The window-control plugin on the engine's own top-level window: full screen covers the screen
 // the window is on, and off brings back exactly the geometry and state from before. Runs on two
 // offscreen screens (two_screens.json) and on a real X server.
+#include <qpa/qplatformwindow.h>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScreen>
 #include <QtTest>
-#include <qpa/qplatformwindow.h>
 
 #include "channels/window_control_protocol.h"
 #include "plugin_calls.h"

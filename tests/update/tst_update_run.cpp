@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/host_cli/cli_errors.h"
+#include "app/host_controller/panel_commands.h"
 #include "app/update/update_section_state.h"
 #include "theme/tone.h"
 #include "update_page.h"
@@ -415,3 +416,20 @@ void TestUpdateRun::sectionGoneBeforeTheEndEndsSilently() {
 }
 
 QTEST_MAIN(TestUpdateRun)
+
+// The update stops and starts the server: until the run has ended, and for a while after, that is
+// no stop of the server's own.
+void TestUpdateRun::theRunCountsAsACommandOfThePanel() {
+    UpdatePage page;
+    const auto commands = [&] {
+        return page.fixture().container().read(proctyl::panelCommandsProvider);
+    };
+    QVERIFY(startUpdate(page));
+    QCOMPARE(commands().running, 1);
+    page.advance(3s);
+    page.tool().setProgress("done");
+    page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
+    page.settle();
+    QCOMPARE(commands().running, 0);
+    QCOMPARE(commands().lastEndedMs, std::optional<qint64>(3000));
+}

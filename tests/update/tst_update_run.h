@@ -20,4 +20,5 @@ private slots:
     void successWithoutLatestShowsTheCheckResult();
     void installedNoticeStaysWhenAnotherVersionIsOffered();
     void sectionGoneBeforeTheEndEndsSilently();
+    void theRunCountsAsACommandOfThePanel();
 };
