@@ -1,19 +1,20 @@
 // The module's entry: what the engine runs when it starts the application module.
+#include <QtQml/qqmlextensionplugin.h>
+#include <QCoroSignal>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include "module_runtime.h"
-#include "theme/fonts.h"
 #include "platform/assets.h"
-#include "platform/text_scale.h"
-#include "theme/theme.h"
 #include "platform/method_calls.h"
+#include "platform/text_scale.h"
 #include "platform/window_control.h"
 #include "proctyl/module.h"
+#include "theme/fonts.h"
+#include "theme/theme.h"
 
 // The maker's kit is linked in; its QML module registers from here.
 Q_IMPORT_QML_PLUGIN(TalvirUiPlugin)
@@ -22,12 +23,22 @@ namespace proctyl {
 
 namespace {
 
+constexpr const char* kRootView = "qrc:/qt/qml/Proctyl/ProctylHostApp.qml";
+// What the main page loads by file once the first status is read (HostPage.qml).
+constexpr const char* kLaterViews[] = {"qrc:/qt/qml/Proctyl/Panel.qml",
+                                       "qrc:/qt/qml/Proctyl/Failed.qml"};
+
 QCoro::Task<> runModule(ModuleHost* host) {
     // The URL opener's Windows side is registered by the Windows build before this point; on
     // other platforms its plugin is registered by the host, so there is nothing to do here.
 
-    // The toolkit binding: our kit restyles the Basic style and carries its own fonts.
+    // The toolkit binding: our kit restyles the Basic style and carries its own fonts. The style
+    // is chosen before any view imports the controls.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQmlEngine& engine = host->qmlEngine();
+    // The main page's types (the controls' and the kit's modules, the compiled views) load on the
+    // QML engine's loader thread while the steps below run on this one.
+    QQmlComponent component(&engine, QUrl(QLatin1String(kRootView)), QQmlComponent::Asynchronous);
     talvir::ui::registerTalvirFonts();
     setPlatformChannels(&host->channels());
     setAssetsFolder(host->assetsPath());
@@ -35,11 +46,11 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // The host has already set size, title and position; only readiness is waited for.
     co_await ensureWindowControlReady();
 
-    QQmlEngine& engine = host->qmlEngine();
     // The light theme, its text as large as the reader asked the system for.
-    talvir::ui::TalvirTheme::install(engine, talvir::ui::TalvirTheme::light().withTextScale(systemTextScale()));
+    talvir::ui::TalvirTheme::install(
+        engine, talvir::ui::TalvirTheme::light().withTextScale(systemTextScale()));
     auto* runtime = new ModuleRuntime(engine);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Proctyl/ProctylHostApp.qml")));
+    while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
     QObject* root = component.create();
     auto* item = qobject_cast<QQuickItem*>(root);
     if (!item) {
@@ -47,7 +58,10 @@ QCoro::Task<> runModule(ModuleHost* host) {
         delete root;
         co_return;
     }
-    Q_UNUSED(runtime);
+    // The views that follow the first status load on the loader thread while the first frame is
+    // drawn, so that showing the status only builds them.
+    for (const char* view : kLaterViews)
+        new QQmlComponent(&engine, QUrl(QLatin1String(view)), QQmlComponent::Asynchronous, runtime);
     host->setRootItem(item);
 }
 
