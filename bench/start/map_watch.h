@@ -41,6 +41,13 @@ public:
     std::optional<quint64> areaHash(const QRect& area);
     // Looks at `area` every `everyUs` microseconds for `forMs` milliseconds.
     std::vector<Look> watchArea(const QRect& area, int forMs, int everyUs);
+    // The pixels of the whole window, row by row, and its size; none while it cannot be read.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<quint32> rgb;
+    };
+    std::optional<Pixels> windowPixels();
 
 private:
     unsigned long pixelOf(unsigned long window, int x, int y);
