@@ -6,7 +6,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWindow>
 
 #include "module_runtime.h"
 #include "platform/assets.h"
@@ -36,10 +35,6 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // The toolkit binding: our kit restyles the Basic style and carries its own fonts. The style
     // is chosen before any view imports the controls.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    // Text is drawn from glyphs rasterised at the size it is shown: the panel's text is never
-    // scaled or turned, and building distance fields for every glyph of a page held its first
-    // frame and its first status on the render thread for tens of milliseconds.
-    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     QQmlEngine& engine = host->qmlEngine();
     // The main page's types (the controls' and the kit's modules, the compiled views) load on the
     // QML engine's loader thread while the steps below run on this one.
