@@ -1,5 +1,6 @@
 // The module's entry: what the engine runs when it starts the application module.
 #include <QtQml/qqmlextensionplugin.h>
+#include <QCoroSignal>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,23 +22,31 @@ namespace proctyl {
 
 namespace {
 
+constexpr const char* kRootView = "qrc:/qt/qml/Proctyl/ProctylHostApp.qml";
+// What the main page loads by file once the first status is read (HostPage.qml).
+constexpr const char* kLaterViews[] = {"qrc:/qt/qml/Proctyl/Panel.qml",
+                                       "qrc:/qt/qml/Proctyl/Failed.qml"};
+
 QCoro::Task<> runModule(ModuleHost* host) {
-    // The toolkit binding: our kit restyles the Basic style and carries its own fonts.
+    // The toolkit binding: our kit restyles the Basic style and carries its own fonts. The style
+    // is chosen before any view imports the controls.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQmlEngine& engine = host->qmlEngine();
+    // The main page's types (the controls' and the kit's modules, the compiled views) load on the
+    // QML engine's loader thread while the steps below run on this one.
+    QQmlComponent component(&engine, QUrl(QLatin1String(kRootView)), QQmlComponent::Asynchronous);
     talvir::ui::registerTalvirFonts();
 
     // The host has already set size, title and position; only readiness is waited for.
     co_await ensureWindowControlReady(&host->channels());
 
-    QQmlEngine& engine = host->qmlEngine();
     // The light theme, its text as large as the reader asked the system for.
     talvir::ui::TalvirTheme::install(
         engine, talvir::ui::TalvirTheme::light().withTextScale(systemTextScale()));
     auto* runtime = new ModuleRuntime(engine);
     runtime->container().notifier(platformChannelsProvider)->set(&host->channels());
     runtime->container().notifier(assetsFolderProvider)->set(host->assetsPath());
-    QQmlComponent component(&engine,
-                            QUrl(QStringLiteral("qrc:/qt/qml/Proctyl/ProctylHostApp.qml")));
+    while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
     QObject* root = component.create();
     auto* item = qobject_cast<QQuickItem*>(root);
     if (!item) {
@@ -45,6 +54,10 @@ QCoro::Task<> runModule(ModuleHost* host) {
         delete root;
         co_return;
     }
+    // The views that follow the first status load on the loader thread while the first frame is
+    // drawn, so that showing the status only builds them.
+    for (const char* view : kLaterViews)
+        new QQmlComponent(&engine, QUrl(QLatin1String(view)), QQmlComponent::Asynchronous, runtime);
     host->setRootItem(item);
 }
 

@@ -1,7 +1,10 @@
 #include "rounded_image.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <cmath>
 
 namespace proctyl {
 
@@ -10,32 +13,50 @@ RoundedImage::RoundedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void RoundedImage::setSource(const QUrl& source) {
-    if (source == source_) return;
+    if (source == source_)
+        return;
     source_ = source;
-    const QString path = source.isLocalFile() ? source.toLocalFile()
+    const QString path = source.isLocalFile()        ? source.toLocalFile()
                          : source.scheme() == u"qrc" ? u':' + source.path()
                                                      : source.toString();
-    image_ = QImage(path);
+    path_ = path;
+    const QImageReader reader(path_);
+    loadable_ = reader.canRead() && reader.size().isValid();
+    scaled_ = QImage();
     emit sourceChanged();
     update();
 }
 
 void RoundedImage::setRadius(qreal radius) {
-    if (qFuzzyCompare(radius, radius_)) return;
+    if (qFuzzyCompare(radius, radius_))
+        return;
     radius_ = radius;
     emit radiusChanged();
     update();
 }
 
 void RoundedImage::paint(QPainter* painter) {
-    if (image_.isNull()) return;
+    if (!loadable_)
+        return;
     const QRectF area(0, 0, width(), height());
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    if (pixels.isEmpty())
+        return;
+    if (scaled_.size() != pixels) {
+        QImageReader reader(path_);
+        // Decoded whole and scaled smoothly where the format cannot decode at a size.
+        reader.setScaledSize(pixels);
+        scaled_ = reader.read();
+        if (scaled_.isNull())
+            return;
+    }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath corners;
     corners.addRoundedRect(area, radius_, radius_);
     painter->setClipPath(corners);
-    painter->drawImage(area, image_);
+    painter->drawImage(area, scaled_);
 }
 
 }  // namespace proctyl

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 namespace proctyl {
 
-// An image clipped, with anti-aliasing, to a rounded square of the given corner radius.
+// An image clipped, with anti-aliasing, to a rounded square of the given corner radius. The image
+// is read at the size it is drawn (item size × device pixel ratio), scaled smoothly, and only that
+// copy is kept: the logo's 512-pixel file takes 1 MiB decoded, drawn at 40 pixels.
 class RoundedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -22,7 +24,7 @@ public:
     void setSource(const QUrl& source);
     qreal radius() const { return radius_; }
     void setRadius(qreal radius);
-    bool loaded() const { return !image_.isNull(); }
+    bool loaded() const { return loadable_; }
 
     void paint(QPainter* painter) override;
 
@@ -32,7 +34,10 @@ signals:
 
 private:
     QUrl source_;
-    QImage image_;
+    QString path_;
+    bool loadable_ = false;
+    // Read when first painted at a size; only paint() touches it.
+    QImage scaled_;
     qreal radius_ = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "process_run.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
+#include <QPointer>
 #include <QProcess>
-#include <array>
+#include <QThread>
 #include <coroutine>
 #include <memory>
 
@@ -13,52 +13,110 @@ namespace proctyl {
 
 namespace {
 
-// Resumes through a queued call, so the coroutine never runs inside the QProcess's own signal
-// (where deleting or reusing the process is not allowed).
-void resumeLater(std::coroutine_handle<> handle) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+// Programs are started, read and reaped on a thread of their own. Starting one forks the whole
+// panel on Unix (with Qt 6.4's QProcess, the page tables of every mapping are copied) and
+// creates a process on Windows: half a millisecond to several on the UI thread, and the status
+// reads of twenty overlapping refreshes started from one call held it for ten and more, with
+// input, timers and frames waiting behind them. The thread lives as long as the process.
+QObject& processThread() {
+    static QObject* context = [] {
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("proctyl-processes"));
+        thread->start();
+        auto* object = new QObject;
+        object->moveToThread(thread);
+        return object;
+    }();
+    return *context;
 }
 
-// Starts the process and resumes as soon as it has started or failed to start: one of two signals,
-// which QCoro's signal awaiter cannot wait for. (QCoro's process start waits with a timeout
-// instead, and so waits the whole timeout for a program that cannot start.)
-struct StartAwaiter {
-    QProcess& process;
-    bool started = false;
+// One run, shared by the coroutine (UI thread) and the process thread. The process thread
+// writes the outcome before it resumes the coroutine, through the UI thread's event queue.
+struct RunState {
+    QString program;
+    QStringList arguments;
+    std::stop_token stop;
+
+    // Process thread only.
+    QPointer<QProcess> process;
+
+    enum class Outcome { Finished, FailedToStart, Stopped };
+    Outcome outcome = Outcome::Stopped;
+    QString errorString;
+    ProcessOutput output;
+    std::coroutine_handle<> waiting;
+};
+
+// Resumes through the UI thread's event queue, so the coroutine never runs inside a QProcess
+// signal or on the process thread.
+void resumeOnUiThread(const std::shared_ptr<RunState>& run) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [run] { run->waiting.resume(); }, Qt::QueuedConnection);
+}
+
+// On the process thread: starts the program and reports once it has ended or could not start.
+// A stop asked for before the start leaves it unstarted.
+void startOnProcessThread(const std::shared_ptr<RunState>& run) {
+    if (run->stop.stop_requested()) {
+        run->outcome = RunState::Outcome::Stopped;
+        resumeOnUiThread(run);
+        return;
+    }
+    auto* process = new QProcess;
+    run->process = process;
+    process->setProgram(run->program);
+    process->setArguments(run->arguments);
+    QObject::connect(process, &QProcess::errorOccurred,
+                     [run, process](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         run->outcome = RunState::Outcome::FailedToStart;
+                         run->errorString = process->errorString();
+                         process->deleteLater();
+                         resumeOnUiThread(run);
+                     });
+    QObject::connect(process, &QProcess::finished, [run, process] {
+        run->outcome = RunState::Outcome::Finished;
+        run->output.crashed = process->exitStatus() == QProcess::CrashExit;
+        run->output.exitCode = run->output.crashed ? -1 : process->exitCode();
+        run->output.standardOutput = process->readAllStandardOutput();
+        run->output.standardError = process->readAllStandardError();
+        process->deleteLater();
+        resumeOnUiThread(run);
+    });
+    process->start(QIODevice::ReadOnly);
+}
+
+// Kills the run's program, if it runs, before returning: a run stopped while the panel ends must
+// not leave its program behind once the panel has gone.
+void killFromUiThread(const std::shared_ptr<RunState>& run) {
+    const auto kill = [run] {
+        if (run->process)
+            run->process->kill();
+    };
+    QObject& context = processThread();
+    if (QThread::currentThread() == context.thread())
+        kill();
+    else
+        QMetaObject::invokeMethod(&context, kill, Qt::BlockingQueuedConnection);
+}
+
+struct RunAwaiter {
+    std::shared_ptr<RunState> run;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
-        auto connections = std::make_shared<std::array<QMetaObject::Connection, 2>>();
-        auto settle = [this, handle, connections](bool ok) {
-            for (auto& connection : *connections) QObject::disconnect(connection);
-            started = ok;
-            resumeLater(handle);
-        };
-        (*connections)[0] =
-            QObject::connect(&process, &QProcess::started, [settle] { settle(true); });
-        (*connections)[1] = QObject::connect(&process, &QProcess::errorOccurred,
-                                             [settle](QProcess::ProcessError error) {
-                                                 if (error == QProcess::FailedToStart)
-                                                     settle(false);
-                                             });
-        process.start(QIODevice::ReadOnly);
+        run->waiting = handle;
+        QMetaObject::invokeMethod(
+            &processThread(), [run = run] { startOnProcessThread(run); }, Qt::QueuedConnection);
     }
-    bool await_resume() const noexcept { return started; }
-};
-
-struct DeleteLater {
-    void operator()(QProcess* process) const { process->deleteLater(); }
+    void await_resume() const noexcept {}
 };
 
 }  // namespace
 
 QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
                                       std::stop_token stop) {
-    std::unique_ptr<QProcess, DeleteLater> process(new QProcess);
-    process->setProgram(program);
-    process->setArguments(arguments);
-
     ProcessOutput output;
     if (stop.stop_requested()) {
         // Asked to stop before it began: the program is not started at all.
@@ -66,28 +124,30 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
         output.exitCode = -1;
         co_return output;
     }
+    auto run = std::make_shared<RunState>();
+    run->program = program;
+    run->arguments = arguments;
+    run->stop = stop;
     {
-        // Armed before the start: a stop while the start is still being reported (the program's
-        // end comes before the event loop resumes this run, or the loop never runs again) kills
-        // the started program too.
-        QProcess* running = process.get();
-        std::stop_callback kill(stop, [running] { running->kill(); });
+        // Armed before the start: a stop while the program starts or runs kills it.
+        std::stop_callback kill(stop, [run] { killFromUiThread(run); });
         // Named awaiters: g++ 12 destroys a braced temporary inside co_await twice.
-        StartAwaiter start{*process};
-        if (!co_await start) {
-            throw CliStartError(QStringLiteral("could not start %1: %2")
-                                    .arg(program, process->errorString())
-                                    .toStdString());
-        }
-        // QCoro's signal awaiter resumes from the event loop, never inside the process's signal.
-        if (process->state() != QProcess::NotRunning)
-            co_await qCoro(process.get(), &QProcess::finished);
+        RunAwaiter running{run};
+        co_await running;
     }
-    output.crashed = process->exitStatus() == QProcess::CrashExit;
-    output.exitCode = output.crashed ? -1 : process->exitCode();
-    output.standardOutput = process->readAllStandardOutput();
-    output.standardError = process->readAllStandardError();
-    co_return output;
+    switch (run->outcome) {
+        case RunState::Outcome::Stopped:
+            output.crashed = true;
+            output.exitCode = -1;
+            co_return output;
+        case RunState::Outcome::FailedToStart:
+            throw CliStartError(QStringLiteral("could not start %1: %2")
+                                    .arg(program, run->errorString)
+                                    .toStdString());
+        case RunState::Outcome::Finished:
+            break;
+    }
+    co_return std::move(run->output);
 }
 
 }  // namespace proctyl

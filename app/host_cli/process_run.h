@@ -16,9 +16,10 @@ struct ProcessOutput {
 };
 
 // Runs `program` directly (no shell) with `arguments`, inheriting the environment and the working
-// folder, and collects its whole output. Waits without blocking the UI thread and without any
-// time limit of its own; a stop request kills the program. Throws CliStartError when the program
-// cannot be started.
+// folder, and collects its whole output. The program is started, read and reaped on a thread of
+// the host tool bridge's own, so its start does not hold the UI thread; the run is awaited on the
+// UI thread without any time limit of its own. A stop request kills the program before it
+// returns. Throws CliStartError when the program cannot be started.
 QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
                                       std::stop_token stop = {});
 

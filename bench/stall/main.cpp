@@ -1,7 +1,9 @@
 // The longest stall of the UI thread while 20 runs of a slow status read overlap: the root page
 // with the real bridge against the simulated tool, in this process, on the platform of the
 // environment (xcb under Xvfb in scripts/bench). The baseline is the same page left alone for as
-// long, its own 5-second refresh included.
+// long, its own 5-second refresh included. The rounds begin once the page has settled: its
+// first frames of the panel, drawn right after the status shows, hold the UI thread on their own
+// (it waits for the render thread to take the next frame), and that gap is printed apart.
 //
 //   bench_ui_stall [rounds] [delay-ms]
 #include <QElapsedTimer>
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr int overlapping = 20;
+// How long the page is left alone after its status shows, before the first round.
+constexpr int kSettleMs = 3000;
 
 // Runs the event loop until `done` holds or `timeoutMs` has passed.
 template <class Done>
@@ -68,6 +72,13 @@ int main(int argc, char** argv) {
 
     std::vector<double> busy, calm, startingMs;
     bench::TickGaps gaps;
+    gaps.start();
+    spinUntil([] { return false; }, kSettleMs);
+    gaps.stop();
+    out << "settling: the page's longest gap in the " << kSettleMs
+        << " ms after its status showed, before any read: "
+        << QString::number(gaps.largestMs(), 'f', 2) << " ms, ended "
+        << QString::number(gaps.largestEndedAtMs(), 'f', 0) << " ms in" << Qt::endl;
     for (int round = 0; round < rounds; ++round) {
         int finished = 0;
         std::vector<QCoro::Task<>> reads;
@@ -85,6 +96,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         busy.push_back(gaps.largestMs());
+        out << "round " << round + 1 << ": longest gap "
+            << QString::number(gaps.largestMs(), 'f', 2) << " ms, ended "
+            << QString::number(gaps.largestEndedAtMs(), 'f', 0) << " ms into the round of "
+            << roundMs << " ms" << Qt::endl;
 
         gaps.start();
         spinUntil([] { return false; }, int(roundMs));
@@ -92,13 +107,13 @@ int main(int argc, char** argv) {
         calm.push_back(gaps.largestMs());
     }
     const auto b = bench::summarize(busy), c = bench::summarize(calm);
-    out << "starting the " << overlapping << " reads at once took "
+    out << "asking for the " << overlapping << " reads at once took "
         << bench::describe(bench::summarize(startingMs), QStringLiteral("ms")) << Qt::endl;
     return bench::reportRatio(QStringLiteral("longest UI stall, %1 overlapping %2 ms reads")
                                   .arg(overlapping)
                                   .arg(delayMs),
                               b, QStringLiteral("idle page"), c, QStringLiteral("ms"),
-                              QStringLiteral("< 16 ms"), b.median < 16)
+                              QStringLiteral("< 16 ms in every round"), b.max < 16)
                ? 0
                : 1;
 }

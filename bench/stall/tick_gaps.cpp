@@ -8,14 +8,20 @@ TickGaps::TickGaps() {
     timer_.setInterval(1);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-        largestNs_ = std::max(largestNs_, sinceTick_.nsecsElapsed());
+        const qint64 gap = sinceTick_.nsecsElapsed();
+        if (gap > largestNs_) {
+            largestNs_ = gap;
+            largestEndedNs_ = sinceStart_.nsecsElapsed();
+        }
         sinceTick_.restart();
     });
 }
 
 void TickGaps::start() {
     largestNs_ = 0;
+    largestEndedNs_ = 0;
     sinceTick_.start();
+    sinceStart_.start();
     timer_.start();
 }
 

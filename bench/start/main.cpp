@@ -1,19 +1,23 @@
-// Time from process start to the first frame on screen, and peak resident memory once the page
-// has settled: the bundle's runner against a bare Qt Quick window of the same size, each started
-// in turn, under the X display of $DISPLAY. A third program, one card with one line of text in a
-// QML window, is measured the same way: the least a panel can show, so the figures say how much
-// of the distance to the goals is the panel's own.
+// Time from process start to the first frame on screen, peak resident memory once the page has
+// settled, and for the panel the time until the running status is on screen: the bundle's runner
+// against the floor (one card with a title, a line of text in Inter, a Button and a Switch), each
+// started in turn, under the X display of $DISPLAY. For reading the figures, a bare Qt Quick
+// window with only a colour and a window with one card of text are measured the same way. All
+// of it twice, side by side: on Qt's default renderer and on Qt Quick's software scene graph.
 //
 //   bench_start [runs] [settle-ms]
 //
 // "On screen" is the first look at the window that finds its pixels changed from the screen's
 // beneath it: the runner maps its window only once a frame of the page exists and the others
-// map at once, so the moment of mapping would not compare like with like.
+// map at once, so the moment of mapping would not compare like with like. The status is on
+// screen from the first look at the status card's place from which on it shows what it shows
+// once the page has settled.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
+#include <map>
 
 #include "map_watch.h"
 #include "support/figures.h"
@@ -22,14 +26,50 @@
 
 namespace {
 
+// Where the panel's first card shows the server's state (its icon and title) in a 760 × 820
+// window; the loading page shows only its background there.
+const QRect kStatusArea(76, 108, 380, 44);
+// How long after the first frame the status area is watched.
+constexpr int kStatusWatchMs = 2000;
+
+struct Program {
+    QString name;
+    QString path;
+    QString title;
+    bool hasStatus = false;
+};
+
+struct Renderer {
+    QString name;
+    // Set in the environment of every program; the default renderer sets nothing.
+    QString backend;
+};
+
 struct Run {
     double startMs = 0;
     double mapMs = 0;
     double peakMiB = 0;
+    std::optional<double> statusMs;
     QStringList renderer;  // what the scene graph says it uses, when asked
 };
 
-std::optional<Run> runOnce(bench::MapWatch& watch, const QString& program, const QString& title,
+// The first look from which on the area kept the hash it has at the end, as milliseconds after
+// `startedAt`.
+std::optional<double> settledSince(const std::vector<bench::MapWatch::Look>& looks, quint64 settled,
+                                   qint64 startedAt) {
+    std::optional<qint64> since;
+    for (const auto& look : looks) {
+        if (look.hash != settled)
+            since.reset();
+        else if (!since)
+            since = look.at;
+    }
+    if (!since)
+        return std::nullopt;
+    return (*since - startedAt) / 1e6;
+}
+
+std::optional<Run> runOnce(bench::MapWatch& watch, const Program& program,
                            QProcessEnvironment environment, int settleMs, bool askRenderer) {
     watch.forgetEarlierEvents();
     if (askRenderer)
@@ -43,16 +83,30 @@ std::optional<Run> runOnce(bench::MapWatch& watch, const QString& program, const
     constexpr int kLookX = 380, kLookY = 410;
     const unsigned long beneath = watch.screenPixel(kLookX, kLookY);
     const qint64 startedAt = bench::monotonicNs();
-    process.start(program, {});
-    const auto mappedAt = watch.waitForMapped(title, 30000);
+    process.start(program.path, {});
+    const auto mappedAt = watch.waitForMapped(program.title, 30000);
     const auto paintedAt =
         mappedAt ? watch.waitForFirstPaint(kLookX, kLookY, beneath, 30000) : std::nullopt;
     std::optional<Run> run;
     if (paintedAt) {
-        QThread::msleep(settleMs);
+        std::vector<bench::MapWatch::Look> looks;
+        int watchedMs = 0;
+        if (program.hasStatus) {
+            watchedMs = kStatusWatchMs;
+            // Every 2 ms: fine enough for the figure, light enough not to slow the program.
+            looks = watch.watchArea(kStatusArea, watchedMs, 2000);
+        }
+        QThread::msleep(std::max(0, settleMs - watchedMs));
         if (const auto peak = bench::peakResidentKiB(process.processId())) {
-            run = Run{
-                (*paintedAt - startedAt) / 1e6, (*mappedAt - startedAt) / 1e6, *peak / 1024.0, {}};
+            run = Run{(*paintedAt - startedAt) / 1e6,
+                      (*mappedAt - startedAt) / 1e6,
+                      *peak / 1024.0,
+                      std::nullopt,
+                      {}};
+            if (program.hasStatus) {
+                if (const auto settled = watch.areaHash(kStatusArea))
+                    run->statusMs = settledSince(looks, *settled, startedAt);
+            }
         }
     }
     process.terminate();
@@ -62,7 +116,7 @@ std::optional<Run> runOnce(bench::MapWatch& watch, const QString& program, const
     }
     if (run && askRenderer) {
         static const QRegularExpression interesting(
-            QStringLiteral("(GL_RENDERER|GL_VERSION|rhi|render loop|backend)"),
+            QStringLiteral("(GL_RENDERER|GL_VERSION|rhi|render loop|backend|software)"),
             QRegularExpression::CaseInsensitiveOption);
         for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split(u'\n'))
             if (line.contains(interesting))
@@ -70,6 +124,10 @@ std::optional<Run> runOnce(bench::MapWatch& watch, const QString& program, const
     }
     return run;
 }
+
+struct Series {
+    std::vector<double> start, map, peak, status;
+};
 
 }  // namespace
 
@@ -86,66 +144,91 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const QString panel = QStringLiteral(BUNDLE_DIR "/proctyl_host");
-    const QString bare = QStringLiteral(BARE_WINDOW_PATH);
-    const QString text = QStringLiteral(TEXT_WINDOW_PATH);
-    std::vector<double> panelStart, bareStart, textStart, panelPeak, barePeak, textPeak;
-    std::vector<double> panelMap, bareMap;
+    const Program panel{QStringLiteral("panel"), QStringLiteral(BUNDLE_DIR "/proctyl_host"),
+                        QStringLiteral("Talvir Proctyl"), true};
+    const Program floor{QStringLiteral("floor"), QStringLiteral(FLOOR_PATH),
+                        QStringLiteral("Floor Qt Quick window")};
+    const Program bare{QStringLiteral("bare window"), QStringLiteral(BARE_WINDOW_PATH),
+                       QStringLiteral("Bare Qt Quick window")};
+    const Program text{QStringLiteral("one card of text"), QStringLiteral(TEXT_WINDOW_PATH),
+                       QStringLiteral("Text Qt Quick window")};
+    const std::vector<Program> programs{bare, floor, panel, text};
+    const std::vector<Renderer> renderers{
+        {QStringLiteral("Qt's default renderer"), QString()},
+        {QStringLiteral("the software scene graph"), QStringLiteral("software")}};
+
+    // figures[renderer][program]
+    std::map<QString, std::map<QString, Series>> figures;
     // One run of each first, not counted: it fills the file caches and names the renderer.
     for (int i = -1; i < runs; ++i) {
         const bool warmUp = i < 0;
-        // A fresh server each time, so every run reads the same status.
-        const bench::SimServer server;
-        const auto b = runOnce(watch, bare, QStringLiteral("Bare Qt Quick window"),
-                               server.environment(), settleMs, warmUp);
-        const auto p = runOnce(watch, panel, QStringLiteral("Talvir Proctyl"), server.environment(),
-                               settleMs, warmUp);
-        const auto t = runOnce(watch, text, QStringLiteral("Text Qt Quick window"),
-                               server.environment(), settleMs, false);
-        if (!b || !p || !t) {
-            out << "start: the window of "
-                << (!p   ? "the panel"
-                    : !b ? "the bare window"
-                         : "the text window")
-                << " did not appear or was never drawn" << Qt::endl;
-            return 2;
+        for (const Renderer& renderer : renderers) {
+            for (const Program& program : programs) {
+                // A fresh server each time, so every run reads the same status.
+                const bench::SimServer server;
+                QProcessEnvironment environment = server.environment();
+                if (!renderer.backend.isEmpty())
+                    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), renderer.backend);
+                const bool ask =
+                    warmUp && (program.name == panel.name || program.name == floor.name);
+                const auto run = runOnce(watch, program, environment, settleMs, ask);
+                if (!run) {
+                    out << "start: the window of the " << program.name << " on " << renderer.name
+                        << " did not appear or was never drawn" << Qt::endl;
+                    return 2;
+                }
+                if (program.hasStatus && !run->statusMs) {
+                    out << "start: the panel on " << renderer.name
+                        << " did not settle on the running status" << Qt::endl;
+                    return 2;
+                }
+                if (warmUp) {
+                    if (ask) {
+                        out << "renderer of the " << program.name << " on " << renderer.name << ':'
+                            << Qt::endl;
+                        for (const QString& line : run->renderer) out << "  " << line << Qt::endl;
+                    }
+                    continue;
+                }
+                Series& series = figures[renderer.name][program.name];
+                series.start.push_back(run->startMs);
+                series.map.push_back(run->mapMs);
+                series.peak.push_back(run->peakMiB);
+                if (run->statusMs)
+                    series.status.push_back(*run->statusMs);
+            }
         }
-        if (warmUp) {
-            out << "renderer of the panel:" << Qt::endl;
-            for (const QString& line : p->renderer) out << "  " << line << Qt::endl;
-            out << "renderer of the bare window:" << Qt::endl;
-            for (const QString& line : b->renderer) out << "  " << line << Qt::endl;
-            continue;
-        }
-        panelStart.push_back(p->startMs);
-        bareStart.push_back(b->startMs);
-        textStart.push_back(t->startMs);
-        panelPeak.push_back(p->peakMiB);
-        barePeak.push_back(b->peakMiB);
-        textPeak.push_back(t->peakMiB);
-        panelMap.push_back(p->mapMs);
-        bareMap.push_back(b->mapMs);
     }
-    const auto ps = bench::summarize(panelStart), bs = bench::summarize(bareStart);
-    const auto pm = bench::summarize(panelPeak), bm = bench::summarize(barePeak);
-    bool met = bench::reportRatio(QStringLiteral("start to first frame"), ps,
-                                  QStringLiteral("bare window"), bs, QStringLiteral("ms"),
-                                  QStringLiteral("ratio <= 1.25"), ps.median <= 1.25 * bs.median);
-    met &= bench::reportRatio(QStringLiteral("peak resident memory"), pm,
-                              QStringLiteral("bare window"), bm, QStringLiteral("MiB"),
-                              QStringLiteral("ratio <= 1.3"), pm.median <= 1.3 * bm.median);
-    // For reading the two above: where the windows map, and how far the least possible page
-    // already is from the bare window.
-    const auto pmap = bench::summarize(panelMap), bmap = bench::summarize(bareMap);
-    out << "  mapped: panel " << bench::describe(pmap, QStringLiteral("ms")) << " | bare window "
-        << bench::describe(bmap, QStringLiteral("ms")) << Qt::endl;
-    const auto ts = bench::summarize(textStart), tm = bench::summarize(textPeak);
-    out << "  one card of text: start " << bench::describe(ts, QStringLiteral("ms")) << ", ratio "
-        << QString::number(ts.median / bs.median, 'f', 3) << " to the bare window; peak "
-        << bench::describe(tm, QStringLiteral("MiB")) << ", ratio "
-        << QString::number(tm.median / bm.median, 'f', 3) << Qt::endl;
-    out << "  panel against one card of text: start ratio "
-        << QString::number(ps.median / ts.median, 'f', 3) << ", peak ratio "
-        << QString::number(pm.median / tm.median, 'f', 3) << Qt::endl;
+
+    bool met = true;
+    const QString ms = QStringLiteral("ms"), mib = QStringLiteral("MiB");
+    for (const Renderer& renderer : renderers) {
+        auto& of = figures[renderer.name];
+        out << "on " << renderer.name << ':' << Qt::endl;
+        const auto ps = bench::summarize(of[panel.name].start);
+        const auto fs = bench::summarize(of[floor.name].start);
+        const auto pm = bench::summarize(of[panel.name].peak);
+        const auto fm = bench::summarize(of[floor.name].peak);
+        const auto st = bench::summarize(of[panel.name].status);
+        met &= bench::reportRatio(QStringLiteral("start to first frame"), ps, floor.name, fs, ms,
+                                  QStringLiteral("ratio <= 1.15"), ps.median <= 1.15 * fs.median);
+        met &= bench::reportRatio(QStringLiteral("peak resident memory"), pm, floor.name, fm, mib,
+                                  QStringLiteral("ratio <= 1.15"), pm.median <= 1.15 * fm.median);
+        met &= bench::reportRatio(
+            QStringLiteral("running status on screen"), st, QStringLiteral("its first frame"), ps,
+            ms, QStringLiteral("<= first frame + 50 ms (%1 ms)").arg(ps.median + 50, 0, 'f', 2),
+            st.median <= ps.median + 50);
+        // For reading the three above.
+        out << "  mapped: panel " << bench::describe(bench::summarize(of[panel.name].map), ms)
+            << " | floor " << bench::describe(bench::summarize(of[floor.name].map), ms) << Qt::endl;
+        for (const Program& other : {bare, text}) {
+            const auto os = bench::summarize(of[other.name].start);
+            const auto om = bench::summarize(of[other.name].peak);
+            out << "  " << other.name << ": start " << bench::describe(os, ms) << ", peak "
+                << bench::describe(om, mib) << "; the floor is "
+                << QString::number(fs.median / os.median, 'f', 3) << " × its start and "
+                << QString::number(fm.median / om.median, 'f', 3) << " × its memory" << Qt::endl;
+        }
+    }
     return met ? 0 : 1;
 }

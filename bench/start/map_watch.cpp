@@ -4,6 +4,8 @@
 #include <X11/Xutil.h>
 #include <poll.h>
 #include <time.h>
+#include <QByteArrayView>
+#include <QHashFunctions>
 
 namespace bench {
 
@@ -91,6 +93,56 @@ std::optional<qint64> MapWatch::waitForFirstPaint(int x, int y, unsigned long sc
         nanosleep(&pause, nullptr);
     }
     return std::nullopt;
+}
+
+std::optional<quint64> MapWatch::areaHash(const QRect& area) {
+    if (!display_ || mapped_ == 0)
+        return std::nullopt;
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image = XGetImage(display_, mapped_, area.x(), area.y(), area.width(), area.height(),
+                              AllPlanes, ZPixmap);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return std::nullopt;
+    const quint64 hash =
+        qHash(QByteArrayView(image->data, qsizetype(image->bytes_per_line) * image->height));
+    XDestroyImage(image);
+    return hash;
+}
+
+std::optional<MapWatch::Pixels> MapWatch::windowPixels() {
+    if (!display_ || mapped_ == 0)
+        return std::nullopt;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display_, mapped_, &attributes))
+        return std::nullopt;
+    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* image =
+        XGetImage(display_, mapped_, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    XSetErrorHandler(previous);
+    if (image == nullptr)
+        return std::nullopt;
+    Pixels pixels{attributes.width, attributes.height, {}};
+    pixels.rgb.reserve(size_t(attributes.width) * attributes.height);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x)
+            pixels.rgb.push_back(quint32(XGetPixel(image, x, y)));
+    XDestroyImage(image);
+    return pixels;
+}
+
+std::vector<MapWatch::Look> MapWatch::watchArea(const QRect& area, int forMs, int everyUs) {
+    std::vector<Look> looks;
+    const qint64 deadline = monotonicNs() + qint64(forMs) * 1'000'000;
+    while (monotonicNs() < deadline) {
+        const auto hash = areaHash(area);
+        const qint64 lookedAt = monotonicNs();
+        if (hash)
+            looks.push_back({lookedAt, *hash});
+        timespec pause{0, long(everyUs) * 1000};
+        nanosleep(&pause, nullptr);
+    }
+    return looks;
 }
 
 }  // namespace bench

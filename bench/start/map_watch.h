@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <optional>
+#include <vector>
 
 typedef struct _XDisplay Display;
 
@@ -29,6 +31,23 @@ public:
     std::optional<qint64> waitForFirstPaint(int x, int y, unsigned long screenPixel, int timeoutMs);
     // The pixel of the screen (the root window) at (x, y).
     unsigned long screenPixel(int x, int y);
+
+    // One look at a part of the window of the last waitForMapped: when, and a hash of its pixels.
+    struct Look {
+        qint64 at = 0;
+        quint64 hash = 0;
+    };
+    // A hash of the pixels of `area` of that window, none while it cannot be read.
+    std::optional<quint64> areaHash(const QRect& area);
+    // Looks at `area` every `everyUs` microseconds for `forMs` milliseconds.
+    std::vector<Look> watchArea(const QRect& area, int forMs, int everyUs);
+    // The pixels of the whole window, row by row, and its size; none while it cannot be read.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<quint32> rgb;
+    };
+    std::optional<Pixels> windowPixels();
 
 private:
     unsigned long pixelOf(unsigned long window, int x, int y);

@@ -64,4 +64,15 @@ int SimServer::statusReads() const {
     return reads;
 }
 
+int SimServer::updateRuns() const {
+    QFile file(root() + QStringLiteral("/calls.jsonl"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int runs = 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.contains("\"update\"]"))
+            ++runs;
+    return runs;
+}
+
 }  // namespace bench

@@ -24,6 +24,8 @@ public:
     void writeScenario(const QByteArray& json) const;
     // The status reads recorded so far.
     int statusReads() const;
+    // The update runs (the command "update" itself, not its check) recorded so far.
+    int updateRuns() const;
 
 private:
     QTemporaryDir folder_;

@@ -1,6 +1,6 @@
-// The floor of the start-up benchmark: what any panel of status cards must at least show, one
-// rounded card with one line of text in a QML window of the panel's size, and nothing else. It
-// tells how much of the panel's figures the goals' baseline leaves to the panel at all.
+// For reading the start-up figures: one rounded card with one line of text in a QML window of the
+// panel's size, and nothing else (no Controls, no fonts of its own). Between the bare window and
+// the floor, it tells what a first line of text costs on its own.
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>

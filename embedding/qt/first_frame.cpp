@@ -74,6 +74,15 @@ void FrameScheduler::produceFrame() {
         window_.update();
         return;
     }
+    if (!window_.isVisible() && firstFrameDrawnInShownWindow(window_)) {
+        // Drawn once, into the window; reported when it is swapped.
+        window_.showNormal();
+        return;
+    }
+    renderOffScreen();
+}
+
+void FrameScheduler::renderOffScreen() {
     if (window_.grabWindow().isNull()) {
         // Still reported: a window that never appears is worse than one drawn a moment late.
         qCWarning(lcEmbedding) << "could not render the hidden window off screen";

@@ -1,11 +1,24 @@
 #include <QGuiApplication>
 
+#include "first_frame.h"
 #include "linux_signals.h"
 #include "proctyl/embedding.h"
 #include "view.h"
 
 namespace proctyl::embedding {
 class NativeViewParent {};
+}  // namespace proctyl::embedding
+
+namespace proctyl::embedding {
+
+// An X server draws nothing into a Qt window of its own (Qt creates its windows without a
+// background), so a mapped window shows what was on screen beneath it until its first frame; a
+// Wayland compositor shows a surface only once a frame has been committed to it.
+bool firstFrameDrawnInShownWindow(const QQuickWindow&) {
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform.startsWith(u"wayland");
+}
+
 }  // namespace proctyl::embedding
 
 ProctylView::ProctylView(int width, int height) {

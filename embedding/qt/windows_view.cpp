@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "first_frame.h"
 #include "item_dump.h"
 #include "proctyl/embedding.h"
 #include "view.h"
@@ -143,6 +144,16 @@ LRESULT CALLBACK NativeViewParent::Procedure(HWND window, UINT message, WPARAM w
             }
             return DefWindowProcW(window, message, wparam, lparam);
     }
+}
+
+}  // namespace proctyl::embedding
+
+namespace proctyl::embedding {
+
+// The host's top-level window would show its client area undrawn until the view had drawn into
+// it, so the first frame is rendered off screen before the host shows the window.
+bool firstFrameDrawnInShownWindow(const QQuickWindow&) {
+    return false;
 }
 
 }  // namespace proctyl::embedding

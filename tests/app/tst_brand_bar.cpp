@@ -1,5 +1,6 @@
 #include "tst_brand_bar.h"
 
+#include <QImage>
 #include <QTest>
 
 #include "app/l10n/locale_controller.h"
@@ -63,6 +64,38 @@ void TestBrandBar::narrowBarWrapsTheTextsBesideTheLogo() {
     QTRY_VERIFY(tagline->height() > 16);  // "Máy chủ thi tại chỗ" no longer fits on one line
     QCOMPARE(page.visibleItem("brand-logo")->width(), 40.0);
     QVERIFY(testing_support::sceneRect(tagline).right() <= 130 - 24 + 0.5);
+}
+
+// The logo shows the whole image at its size (read scaled, not cropped or left out), its corners
+// outside the rounded square showing the bar.
+void TestBrandBar::logoIsTheImageScaledIntoARoundedSquare() {
+    QmlViewFixture page(testing_support::languageOverrides());
+    QVERIFY(page.show("BrandBar.qml", {760, 72}));
+    QQuickItem* logo = page.visibleItem("brand-logo");
+    QVERIFY(logo && logo->property("loaded").toBool());
+    QVERIFY(page.waitForLayout());
+    const QString path = logo->property("source").toUrl().toLocalFile();
+    const QImage reference =
+        QImage(path).scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY(!reference.isNull());
+    const QPointF origin = testing_support::sceneRect(logo).topLeft();
+    QImage frame;
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               48;
+    };
+    // Points inside the rounded square: its middle, and halfway to each edge.
+    const QList<QPoint> inside{{20, 20}, {20, 6}, {6, 20}, {34, 20}, {20, 34}, {12, 12}};
+    QTRY_VERIFY([&] {
+        frame = page.view().grabWindow();
+        for (const QPoint& at : inside)
+            if (!near(frame.pixelColor((origin + at).toPoint()), reference.pixelColor(at)))
+                return false;
+        return true;
+    }());
+    QCOMPARE(frame.pixelColor((origin + QPointF(0.5, 0.5)).toPoint()), QColor("#FFFFFF"));
+    QCOMPARE(frame.pixelColor((origin + QPointF(39.5, 39.5)).toPoint()), QColor("#FFFFFF"));
 }
 
 QTEST_MAIN(TestBrandBar)

@@ -10,4 +10,5 @@ private slots:
     void taglineFollowsTheLanguage();
     void markWithoutTaglineAndAtAnotherSize();
     void narrowBarWrapsTheTextsBesideTheLogo();
+    void logoIsTheImageScaledIntoARoundedSquare();
 };

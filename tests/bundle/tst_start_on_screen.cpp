@@ -1,5 +1,5 @@
 // The real bundle on a real X server, started against a simulated tool slow to answer its first
-// status read: what the window shows meanwhile, read back from the screen.
+// status read: what the screen shows from the start on, read back from it.
 #include "tst_start_on_screen.h"
 
 #include <QCryptographicHash>
@@ -43,6 +43,43 @@ WId panelWindow(qint64 pid, int ms) {
     return 0;
 }
 
+// The screen as a person sees it; the server has no window manager, so top-levels are on it at
+// once.
+QImage wholeScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// The top-left corner of `window` on the screen, from xdotool.
+QPoint placeOf(WId window) {
+    QProcess geometry;
+    geometry.start(QStringLiteral("xdotool"),
+                   {"getwindowgeometry", "--shell", QString::number(window)});
+    if (!geometry.waitForFinished(5000))
+        return {-1, -1};
+    QPoint place(-1, -1);
+    for (const QByteArray& line : geometry.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("X="))
+            place.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            place.setY(line.mid(2).toInt());
+    }
+    return place;
+}
+
+// The pixels of `a` and `b` that differ outside `skipped`, both of the same size.
+int differingPixels(const QImage& a, const QImage& b, const QRect& skipped) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (rowA[x] != rowB[x] && !skipped.contains(x, y))
+                ++differing;
+    }
+    return differing;
+}
+
 QByteArray fingerprint(const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
     return QCryptographicHash::hash(
@@ -52,9 +89,14 @@ QByteArray fingerprint(const QImage& image) {
 
 }  // namespace
 
-// The ring must turn from the first frame on, with either render loop: crops of it taken about
-// 77 ms apart differ. (Once, a hidden first frame left its animation stopped, and every crop was
-// the same picture.) The crops are saved side by side for a person to look at.
+// The first thing of the window on the screen is its drawn page: the screen is looked at without
+// a pause from before the start, and the first look that differs from what it showed before
+// shows the loading page as it stands once the window is up, the turning ring aside; a window
+// shown before its first frame was drawn would show something else first (on this server, which
+// gives Qt's windows no background, what was beneath it; on others an empty or black window).
+// Then the ring must turn, with either render loop: crops of it taken about 77 ms apart differ.
+// (Once, a hidden first frame left its animation stopped, and every crop was the same picture.)
+// The first look and the crops are saved for a person to look at.
 void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead_data() {
     QTest::addColumn<QString>("renderLoop");
     QTest::newRow("basic") << "basic";
@@ -80,6 +122,7 @@ void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead() {
     environment.insert("XDG_RUNTIME_DIR", place.path());
     panel.setProcessEnvironment(environment);
     panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QImage before = wholeScreen();
     panel.start(bundle + "/proctyl_host", {});
     QVERIFY(panel.waitForStarted());
     const auto stop = qScopeGuard([&] {
@@ -88,6 +131,13 @@ void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead() {
             panel.kill();
         panel.waitForFinished();
     });
+    QImage firstLook;
+    for (QDeadlineTimer deadline(20000); firstLook.isNull() && !deadline.hasExpired();) {
+        const QImage look = wholeScreen();
+        if (look != before)
+            firstLook = look;
+    }
+    QVERIFY2(!firstLook.isNull(), "nothing of the panel came on screen");
     const WId window = panelWindow(panel.processId(), 20000);
     QVERIFY(window != 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sim.runningTools("status --json").isEmpty(), 20000);
@@ -96,6 +146,26 @@ void TestStartOnScreen::progressRingTurnsWhileTheFirstStatusIsRead() {
     // window; the crop holds it with room to spare.
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect ring(380 - 40, 72 + (820 - 72) / 2 - 40, 80, 80);
+    const QPoint topLeft = placeOf(window);
+    const QRect page(topLeft, QSize(760, 820));
+    QVERIFY2(
+        QRect(QPoint(0, 0), before.size()).contains(page),
+        qPrintable(QStringLiteral("the window is at %1,%2").arg(topLeft.x()).arg(topLeft.y())));
+    // Nothing changed outside the window, and inside it the first look is the page.
+    const QImage firstPage = firstLook.copy(page);
+    firstPage.save(
+        QDir::current().filePath(QStringLiteral("start-first-look-%1.png").arg(renderLoop)));
+    QImage outside = firstLook;
+    QPainter(&outside).drawImage(page.topLeft(), before.copy(page));
+    QCOMPARE(differingPixels(outside, before, {}), 0);
+    const QImage standing = wholeScreen().copy(page);
+    const int differing = differingPixels(firstPage, standing, ring);
+    QVERIFY2(differing == 0,
+             qPrintable(QStringLiteral("the first look differs from the loading page in %1 "
+                                       "pixels outside the ring (saved as start-first-look-%2.png)")
+                            .arg(differing)
+                            .arg(renderLoop)));
+    QVERIFY(firstPage.copy(ring) != before.copy(page).copy(ring));  // the ring was drawn too
     QList<QImage> crops;
     QSet<QByteArray> distinct;
     for (int i = 0; i < 40 && distinct.size() < 6; ++i) {

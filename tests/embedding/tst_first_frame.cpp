@@ -1,5 +1,9 @@
-// The host shows its window from the next-frame callback: the callback must come once, while the
-// window is still hidden, with a frame of the module's root already there.
+// The host shows its window from the next-frame callback: the callback must come once, with a
+// frame of the module's root already there, and no frame may be drawn before the root is. On X11
+// (and Wayland) the window is shown for that frame and draws it itself, the window system showing
+// nothing of it before; elsewhere (the offscreen platform here, Windows) the window is still
+// hidden at the callback and the frame was rendered off screen.
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
@@ -22,13 +26,24 @@ struct FrameProbe {
     std::atomic<int> rendered = 0;
     int renderedAtCall = 0;
     QImage frame;
+    // Whether the root was in the window when its first frame was synchronised.
+    std::atomic<int> firstSyncHadRoot = -1;
 
     void watch(ProctylViewRef watched) {
         view = watched;
+        QQuickWindow* window = quickWindow(view);
         // Direct: the threaded render loop renders on its own thread.
         QObject::connect(
-            quickWindow(view), &QQuickWindow::afterRendering, quickWindow(view),
-            [this] { ++rendered; }, Qt::DirectConnection);
+            window, &QQuickWindow::afterRendering, window, [this] { ++rendered; },
+            Qt::DirectConnection);
+        // The GUI thread waits while a frame is synchronised, so its items can be read then.
+        QObject::connect(
+            window, &QQuickWindow::beforeSynchronizing, window,
+            [this, window] {
+                if (firstSyncHadRoot < 0)
+                    firstSyncHadRoot = window->contentItem()->childItems().isEmpty() ? 0 : 1;
+            },
+            Qt::DirectConnection);
     }
 };
 
@@ -64,6 +79,13 @@ bool showsRoot(const QImage& frame) {
     return true;
 }
 
+// Where the window system shows nothing of a window before its first frame, the window is shown
+// for that frame.
+bool drawsFirstFrameInShownWindow() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform.startsWith(u"wayland");
+}
+
 void settle() {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -76,18 +98,18 @@ class FirstFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstFrameExistsBeforeTheWindowAppears_data();
-    void firstFrameExistsBeforeTheWindowAppears();
+    void firstFrameOfTheRootExistsAtTheCall_data();
+    void firstFrameOfTheRootExistsAtTheCall();
     void redrawOfShownWindowReportsItsNextFrame();
 };
 
-void FirstFrameTest::firstFrameExistsBeforeTheWindowAppears_data() {
+void FirstFrameTest::firstFrameOfTheRootExistsAtTheCall_data() {
     QTest::addColumn<bool>("lateRoot");
     QTest::newRow("root set by the entry") << false;
     QTest::newRow("root set after the redraw was asked for") << true;
 }
 
-void FirstFrameTest::firstFrameExistsBeforeTheWindowAppears() {
+void FirstFrameTest::firstFrameOfTheRootExistsAtTheCall() {
     QFETCH(bool, lateRoot);
     QStringList arguments{QStringLiteral("--color=") + kRootColor.name()};
     if (lateRoot) {
@@ -113,12 +135,14 @@ void FirstFrameTest::firstFrameExistsBeforeTheWindowAppears() {
         settle();
         QCOMPARE(probe.calls, 0);
         QVERIFY(!ProctylViewIsVisible(view));
+        QCOMPARE(int(probe.rendered), 0);
         ProctylMethodResultSuccess(rootRelease, nullptr);
     }
 
     QTRY_COMPARE(probe.calls, 1);
-    QVERIFY(!probe.visibleAtCall);
+    QCOMPARE(probe.visibleAtCall, drawsFirstFrameInShownWindow());
     QVERIFY(probe.renderedAtCall > 0);
+    QCOMPARE(int(probe.firstSyncHadRoot), 1);
     QVERIFY(showsRoot(probe.frame));
 
     QQuickWindow* window = quickWindow(view);

@@ -22,6 +22,36 @@ QByteArray tenMegabytes(char fill) {
     return QByteArray(10 * 1024 * 1024, fill);
 }
 
+// A bridge that counts the runs that have not come back to their callers: a run stopped by the
+// panel's end comes back once the UI thread takes up its end, reported by the thread that reaps
+// the tool, and until then it is still left behind.
+class CountedCli final : public proctyl::HostCli {
+public:
+    explicit CountedCli(std::shared_ptr<proctyl::HostCli> bridge) : bridge_(std::move(bridge)) {}
+
+    int runsOut() const { return runsOut_; }
+
+    bool available() const override { return bridge_->available(); }
+    QCoro::Task<proctyl::CliResult> run(QStringList arguments, std::stop_token stop) override {
+        ++runsOut_;
+        const auto back = qScopeGuard([this] { --runsOut_; });
+        co_return co_await bridge_->run(std::move(arguments), std::move(stop));
+    }
+    QCoro::Task<proctyl::CliResult> runElevated(QStringList arguments) override {
+        return bridge_->runElevated(std::move(arguments));
+    }
+    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
+        return bridge_->readUpdateStatus(logDir);
+    }
+    [[noreturn]] void relaunchApp() override {
+        qFatal("the faults tests never relaunch the panel");
+    }
+
+private:
+    std::shared_ptr<proctyl::HostCli> bridge_;
+    int runsOut_ = 0;
+};
+
 }  // namespace
 
 void TestFaults::init() {
@@ -217,14 +247,17 @@ void TestFaults::languageWithoutAWritableHome() {
 
 QTEST_MAIN(TestFaults)
 
-// The panel closed while the tool hangs on every reading: no run of it is left behind.
+// The panel closed while the tool hangs on every reading: no run of it is left behind, neither
+// the tool nor the run waiting for it.
 void TestFaults::closingThePanelEndsHungReadings() {
     sim_->writeScenario(R"({"status": {"delayMs": 600000}, "doctor": {"delayMs": 600000},
                             "update --check": {"delayMs": 600000}})");
+    const auto cli = std::make_shared<CountedCli>(std::make_shared<proctyl::SystemHostCli>(
+        QStringLiteral(SIM_TOOL_PATH), [] { return QStringLiteral("en"); }));
     auto container = std::make_unique<state::Container>(
         std::make_shared<state::QtScheduler>(),
         testing_support::withEnglish(
-            {proctyl::hostCliPathProvider.overrideWithValue(QStringLiteral(SIM_TOOL_PATH))}));
+            {proctyl::hostCliProvider.overrideWithValue(std::shared_ptr<proctyl::HostCli>(cli))}));
     const auto status = container->listen(proctyl::hostStatusProvider, [] {});
     const auto doctor = container->listen(proctyl::hostDoctorProvider, [] {});
     const auto update = container->listen(proctyl::hostUpdateProvider, [] {});
@@ -236,7 +269,10 @@ void TestFaults::closingThePanelEndsHungReadings() {
     };
     QTRY_COMPARE_WITH_TIMEOUT(running(), 3, 10000);
 
+    QCOMPARE(cli->runsOut(), 3);
+
     container.reset();
     QTRY_COMPARE_WITH_TIMEOUT(running(), 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(faults::childProcesses().isEmpty(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(cli->runsOut(), 0, 10000);
 }

@@ -184,6 +184,46 @@ Rectangle {
     QVERIFY(!inked(image, QPointF(50, 50)));
 }
 
+void TestKitControls::progressRingTurnsOnlyWhileItsValueIsUnknown_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("turns");
+    QTest::newRow("running, value unknown") << "running: true" << true;
+    QTest::newRow("stopped") << "running: false" << false;
+    QTest::newRow("running, value known") << "running: true; value: 0.5" << false;
+    QTest::newRow("running, hidden") << "running: true; visible: false" << false;
+}
+
+// An unknown value turns the arc in whole steps of a 24th of a turn; a known one, a stopped or
+// a hidden indicator keeps it at the top. Stopping puts it back there.
+void TestKitControls::progressRingTurnsOnlyWhileItsValueIsUnknown() {
+    QFETCH(QString, settings);
+    QFETCH(bool, turns);
+    KitView view;
+    const QString qml = QStringLiteral(R"(
+import QtQuick
+import TalvirUi
+Item {
+    TalvirProgressIndicator { objectName: "ring"; %1 }
+})")
+                            .arg(settings);
+    QVERIFY(view.show(qml.toUtf8(), QSize(100, 100)));
+    QQuickItem* ring = view.find(QStringLiteral("ring"));
+    QQuickItem* arc = view.find(QStringLiteral("talvir-progress-arc"), ring);
+    QVERIFY(ring && arc);
+    QCOMPARE(arc->property("turning").toBool(), turns);
+    if (!turns) {
+        QTest::qWait(200);
+        QCOMPARE(arc->rotation(), 0.0);
+        return;
+    }
+    QTRY_VERIFY(arc->rotation() >= 30);
+    const double steps = arc->rotation() / 15;
+    QCOMPARE(steps, std::round(steps));
+    ring->setProperty("running", false);
+    QVERIFY(!arc->property("turning").toBool());
+    QCOMPARE(arc->rotation(), 0.0);
+}
+
 void TestKitControls::buttonSizesFollowTheirStyles_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<double>("minHeight");

@@ -13,6 +13,8 @@ private slots:
     void warningAmberIsPaintedOnItsGrid();
     void progressArcReachesAsFarAsItsValue_data();
     void progressArcReachesAsFarAsItsValue();
+    void progressRingTurnsOnlyWhileItsValueIsUnknown_data();
+    void progressRingTurnsOnlyWhileItsValueIsUnknown();
     void buttonSizesFollowTheirStyles_data();
     void buttonSizesFollowTheirStyles();
     void listTileTrailingSitsAtTheRightEnd();

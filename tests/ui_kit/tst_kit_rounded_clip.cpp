@@ -23,6 +23,8 @@ std::function<QColor(double, double)> pixelsOf(KitView& view, QQuickItem* box) {
 void TestKitRoundedClip::cardAndToastClipTheirContentToTheRoundedShape_data() {
     QTest::addColumn<QString>("qml");
     QTest::addColumn<double>("radius");
+    // The toast clips through an off-screen layer, which the software renderer does not draw.
+    QTest::addColumn<bool>("needsLayers");
     QTest::newRow("card") << QStringLiteral(R"(
 import QtQuick
 import TalvirUi
@@ -32,9 +34,23 @@ Rectangle {
         objectName: "box"
         x: 20; y: 20; width: 200
         padding: 0
+        backdropColor: "#F8FAFC"
         Rectangle { implicitHeight: 100; color: "#FF0000" }
     }
-})") << 12.0;
+})") << 12.0 << false;
+    // Without a backdrop of its own a card stands on the kit's page colour.
+    QTest::newRow("card on the page colour") << QStringLiteral(R"(
+import QtQuick
+import TalvirUi
+Rectangle {
+    color: TalvirTheme.color.surfaceContainerLowest
+    TalvirCard {
+        objectName: "box"
+        x: 20; y: 20; width: 200
+        padding: 0
+        Rectangle { implicitHeight: 100; color: "#FF0000" }
+    }
+})") << 12.0 << false;
     QTest::newRow("toast") << QStringLiteral(R"(
 import QtQuick
 import TalvirUi
@@ -47,31 +63,34 @@ Rectangle {
         message: "Copied"
         color: "#FF0000"
     }
-})") << 8.0;
+})") << 8.0 << true;
 }
 
-// On a hardware renderer the corner outside the arc shows the page, the inside the content.
+// The corner outside the arc shows the page, the inside the content.
 void TestKitRoundedClip::cardAndToastClipTheirContentToTheRoundedShape() {
     QFETCH(QString, qml);
     QFETCH(double, radius);
+    QFETCH(bool, needsLayers);
     KitView view;
     QVERIFY(view.show(qml.toUtf8(), QSize(400, 200)));
-    if (view.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    if (needsLayers &&
+        view.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
         QSKIP("the software renderer clips to the bounding box only");
     }
     QQuickItem* box = view.find(QStringLiteral("box"));
     QVERIFY(box);
     QTRY_COMPARE(box->opacity(), 1.0);
+    const QString page = view.root()->property("color").value<QColor>().name();
     const auto at = pixelsOf(view, box);
     // The corner pixel lies outside the arc.
-    QCOMPARE(at(0.5, 0.5).name(), QStringLiteral("#f8fafc"));
-    QCOMPARE(at(box->width() - 1, box->height() - 1).name(), QStringLiteral("#f8fafc"));
+    QCOMPARE(at(0.5, 0.5).name(), page);
+    QCOMPARE(at(box->width() - 1, box->height() - 1).name(), page);
     // Just inside the arc, and in the middle, the content shows.
     QCOMPARE(at(radius, radius).red(), 255);
     QCOMPARE(at(box->width() / 2, box->height() / 2).name(), QStringLiteral("#ff0000"));
 }
 
-void TestKitRoundedClip::cardTakesALayerOnlyWhenContentCanReachACorner_data() {
+void TestKitRoundedClip::cardCoversItsCornersOnlyWhenContentCanReachThem_data() {
     QTest::addColumn<QString>("paddings");
     QTest::addColumn<bool>("clips");
     QTest::newRow("no padding") << "padding: 0" << true;
@@ -81,9 +100,10 @@ void TestKitRoundedClip::cardTakesALayerOnlyWhenContentCanReachACorner_data() {
     QTest::newRow("the default") << "" << false;
 }
 
-// Content kept a radius away from the edges cannot reach into a corner, so the card draws no
-// off-screen layer for it, and its corners are still round: the frame's own background is.
-void TestKitRoundedClip::cardTakesALayerOnlyWhenContentCanReachACorner() {
+// Content kept a radius away from the edges cannot reach into a corner, so the card covers no
+// corners, and they are still round: the frame's own background is. No card draws an
+// off-screen layer: a change inside it would redraw the whole card off screen.
+void TestKitRoundedClip::cardCoversItsCornersOnlyWhenContentCanReachThem() {
     QFETCH(QString, paddings);
     QFETCH(bool, clips);
     KitView view;
@@ -95,6 +115,7 @@ Rectangle {
     TalvirCard {
         objectName: "box"
         x: 20; y: 20; width: 200
+        backdropColor: "#F8FAFC"
         %1
         Rectangle { implicitHeight: 100; color: "#FF0000" }
     }
@@ -104,12 +125,8 @@ Rectangle {
     QQuickItem* box = view.find(QStringLiteral("box"));
     QVERIFY(box);
     QCOMPARE(box->property("clipsToFrame").toBool(), clips);
-    const bool software =
-        view.window().rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    QCOMPARE(QQmlProperty::read(box, QStringLiteral("layer.enabled")).toBool(), clips && !software);
-    if (software) {
-        QSKIP("the software renderer draws no layers");
-    }
+    QCOMPARE(view.findVisible(QStringLiteral("talvir-card-corners"), box) != nullptr, clips);
+    QVERIFY(!QQmlProperty::read(box, QStringLiteral("layer.enabled")).toBool());
     const auto at = pixelsOf(view, box);
     QCOMPARE(at(0.5, 0.5).name(), QStringLiteral("#f8fafc"));
     QCOMPARE(at(box->width() - 1, box->height() - 1).name(), QStringLiteral("#f8fafc"));

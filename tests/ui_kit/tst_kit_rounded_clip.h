@@ -8,6 +8,6 @@ class TestKitRoundedClip : public QObject {
 private slots:
     void cardAndToastClipTheirContentToTheRoundedShape_data();
     void cardAndToastClipTheirContentToTheRoundedShape();
-    void cardTakesALayerOnlyWhenContentCanReachACorner_data();
-    void cardTakesALayerOnlyWhenContentCanReachACorner();
+    void cardCoversItsCornersOnlyWhenContentCanReachThem_data();
+    void cardCoversItsCornersOnlyWhenContentCanReachThem();
 };

@@ -23,17 +23,17 @@ Item {
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
-    // Content that can reach into a rounded corner is clipped to the frame, anti-aliased (a
-    // rectangular clip on the software renderer). Within a padding of at least the radius it
-    // cannot, and the frame's own rounded background is enough: the layer (an off-screen pass,
-    // its texture and the effect's shader) would cost start-up time and memory for nothing.
+    // The colour around the card: a card whose content can reach into a rounded corner covers
+    // the corners with it.
+    property color backdropColor: TalvirTheme.color.surfaceContainerLowest
+    // Content that can reach into a rounded corner (a padding smaller than the radius) is
+    // covered there, outside the arc, by the backdrop colour, drawn over the content as the
+    // frame is. Within a padding of at least the radius it cannot, and the frame's own rounded
+    // background is enough. (An off-screen layer clipped the content before: it redrew the
+    // whole card on every change inside it, twice for each step of a turning progress ring,
+    // and cost start-up time and memory; the software renderer had no round corners at all.)
     readonly property bool clipsToFrame: Math.min(leftPadding, rightPadding, topPadding,
                                                   bottomPadding) < tokens.radius
-    layer.enabled: clipsToFrame && GraphicsInfo.api !== GraphicsInfo.Software
-                   && GraphicsInfo.api !== GraphicsInfo.Unknown
-    layer.effect: TalvirRoundedClip {
-        radius: card.tokens.radius
-    }
 
     onTrailingChanged: if (trailing) trailing.parent = trailingSlot
 
@@ -125,6 +125,26 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    Item {
+        objectName: "talvir-card-corners"
+        anchors.fill: parent
+        visible: card.clipsToFrame
+        clip: true
+
+        // A band around the card whose inner edge is the card's rounded outline: inside the
+        // card's box only the corners outside the arc remain of it. It reaches the box's corner
+        // once it is wider than (√2 − 1) × the radius.
+        Rectangle {
+            readonly property real band: Math.ceil(card.tokens.radius / 2) + 1
+            anchors.fill: parent
+            anchors.margins: -band
+            radius: card.tokens.radius + band
+            color: "transparent"
+            border.width: band
+            border.color: card.backdropColor
         }
     }
 
