@@ -62,8 +62,10 @@ auto Ref::watch(const P& provider) const {
     std::weak_ptr<BuildScope> weakScope = scope_;
     auto watch = std::make_shared<Subscription>(element->addListener([weakScope] {
         auto scope = weakScope.lock();
-        if (!scope || scope->disposed) return;
-        if (auto self = scope->element.lock()) self->invalidate();
+        if (!scope || scope->disposed)
+            return;
+        if (auto self = scope->element.lock())
+            self->invalidate();
     }));
     scope_->subscriptions.push_back(std::move(watch));
     return element->value();

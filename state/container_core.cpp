@@ -7,13 +7,16 @@ ContainerCore::ContainerCore(std::shared_ptr<Scheduler> scheduler, std::vector<O
     for (auto& override : overrides) overrides_.emplace(override.provider, std::move(override));
 }
 
-ContainerCore::~ContainerCore() { disposeAll(); }
+ContainerCore::~ContainerCore() {
+    disposeAll();
+}
 
 std::shared_ptr<ElementBase> ContainerCore::element(const ProviderBase& provider) {
-    if (auto found = existing(provider)) return found;
+    if (auto found = existing(provider))
+        return found;
     const auto override = overrides_.find(&provider);
-    auto notifier = override != overrides_.end() ? override->second.makeNotifier()
-                                                  : provider.makeNotifier();
+    auto notifier =
+        override != overrides_.end() ? override->second.makeNotifier() : provider.makeNotifier();
     auto element = provider.createElement(*this, std::move(notifier));
     elements_.emplace(&provider, element);
     element->mount();
@@ -26,13 +29,16 @@ std::shared_ptr<ElementBase> ContainerCore::existing(const ProviderBase& provide
 }
 
 void ContainerCore::invalidate(const ProviderBase& provider) {
-    if (auto element = existing(provider)) element->invalidate();
+    if (auto element = existing(provider))
+        element->invalidate();
 }
 
 void ContainerCore::unwatched(ElementBase& element) {
-    if (!element.provider().autoDispose() || element.hasListeners()) return;
+    if (!element.provider().autoDispose() || element.hasListeners())
+        return;
     const auto it = elements_.find(&element.provider());
-    if (it == elements_.end() || it->second.get() != &element) return;
+    if (it == elements_.end() || it->second.get() != &element)
+        return;
     auto keep = it->second;
     elements_.erase(it);
     keep->dispose();

@@ -7,7 +7,8 @@
 namespace state {
 
 void BuildScope::dispose() {
-    if (disposed) return;
+    if (disposed)
+        return;
     disposed = true;
     discarded.request_stop();
     auto callbacks = std::move(disposers);
@@ -26,7 +27,8 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
 }
 
 void Subscription::reset() {
-    if (auto element = element_.lock()) element->removeListener(id_);
+    if (auto element = element_.lock())
+        element->removeListener(id_);
     element_.reset();
 }
 
@@ -34,15 +36,21 @@ ElementBase::ElementBase(ContainerCore& core, const ProviderBase& provider)
     : core_(core), provider_(provider) {}
 
 ElementBase::~ElementBase() {
-    if (scope_) scope_->dispose();
+    if (scope_)
+        scope_->dispose();
 }
 
-void ElementBase::mount() { rebuild(true); }
+void ElementBase::mount() {
+    rebuild(true);
+}
 
-void ElementBase::invalidate() { rebuild(true); }
+void ElementBase::invalidate() {
+    rebuild(true);
+}
 
 void ElementBase::rebuild(bool resetRetries) {
-    if (disposed_) return;
+    if (disposed_)
+        return;
     if (building_) {
         // Asked again while building (a watched holder changed meanwhile): build once more after.
         rebuildAgain_ = true;
@@ -52,7 +60,8 @@ void ElementBase::rebuild(bool resetRetries) {
     bool retry = !resetRetries;
     do {
         rebuildAgain_ = false;
-        if (resetRetries) retries_ = 0;
+        if (resetRetries)
+            retries_ = 0;
         auto previous = std::move(scope_);
         auto scope = std::make_shared<BuildScope>();
         scope->element = weak_from_this();
@@ -74,10 +83,12 @@ void ElementBase::rebuild(bool resetRetries) {
 }
 
 void ElementBase::dispose() {
-    if (disposed_) return;
+    if (disposed_)
+        return;
     disposed_ = true;
     listeners_.clear();
-    if (scope_) scope_->dispose();
+    if (scope_)
+        scope_->dispose();
     detachNotifier();
 }
 
@@ -89,8 +100,10 @@ Subscription ElementBase::addListener(std::function<void()> listener) {
 
 void ElementBase::removeListener(std::uint64_t id) {
     auto self = shared_from_this();
-    if (listeners_.erase(id) == 0) return;
-    if (listeners_.empty()) core_.unwatched(*this);
+    if (listeners_.erase(id) == 0)
+        return;
+    if (listeners_.empty())
+        core_.unwatched(*this);
 }
 
 void ElementBase::notifyListeners() {
@@ -100,9 +113,11 @@ void ElementBase::notifyListeners() {
     for (const auto& entry : listeners_) ids.push_back(entry.first);
     for (auto id : ids) {
         // A listener may end other watches, or this element, while we notify.
-        if (disposed_) return;
+        if (disposed_)
+            return;
         auto it = listeners_.find(id);
-        if (it == listeners_.end()) continue;
+        if (it == listeners_.end())
+            continue;
         auto listener = it->second;
         listener();
     }

@@ -25,7 +25,8 @@ public:
     ~NotifierElement() override { notifier_->attachCell(nullptr); }
 
     const T& value() const {
-        if (error_) std::rethrow_exception(error_);
+        if (error_)
+            std::rethrow_exception(error_);
         return *state_;
     }
     std::shared_ptr<N> notifier() const { return notifier_; }
@@ -107,7 +108,8 @@ private:
             error = std::current_exception();
         }
         auto self = weak.lock();
-        if (!self || !self->isCurrent(scope)) co_return;
+        if (!self || !self->isCurrent(scope))
+            co_return;
         if (value)
             self->succeeded(std::move(*value));
         else

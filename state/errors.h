@@ -19,7 +19,8 @@ public:
 };
 
 inline bool isDataFault(const std::exception_ptr& error) {
-    if (!error) return false;
+    if (!error)
+        return false;
     try {
         std::rethrow_exception(error);
     } catch (const DataFault&) {

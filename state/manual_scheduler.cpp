@@ -9,17 +9,21 @@ Scheduler::TimerId ManualScheduler::start(Duration delay, Duration period,
     return id;
 }
 
-void ManualScheduler::cancel(TimerId id) { timers_.erase(id); }
+void ManualScheduler::cancel(TimerId id) {
+    timers_.erase(id);
+}
 
 void ManualScheduler::advance(Duration step) {
     const Duration target = now_ + step;
     for (;;) {
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->second.due <= target && (next == timers_.end() || it->second.due < next->second.due))
+            if (it->second.due <= target &&
+                (next == timers_.end() || it->second.due < next->second.due))
                 next = it;
         }
-        if (next == timers_.end()) break;
+        if (next == timers_.end())
+            break;
         now_ = next->second.due;
         // Copy before firing: the callback may cancel or start timers.
         std::function<void()> fire = next->second.fire;

@@ -31,7 +31,8 @@ public:
 protected:
     // The Ref of the current build.
     const Ref& ref() const {
-        if (!ref_) throw DisposedError();
+        if (!ref_)
+            throw DisposedError();
         return *ref_;
     }
     template <class Derived>
@@ -52,12 +53,14 @@ public:
 protected:
     bool attached() const { return cell_ != nullptr; }
     const S& state() const {
-        if (!cell_) throw DisposedError();
+        if (!cell_)
+            throw DisposedError();
         return cell_->cellState();
     }
     // Replaces the holder's state and tells its watchers; ignored once the holder is gone.
     void setState(S next) {
-        if (cell_) cell_->setCellState(std::move(next));
+        if (cell_)
+            cell_->setCellState(std::move(next));
     }
 
 private:

@@ -70,11 +70,13 @@ public:
     using Base = NotifierProvider<FunctionNotifier<T>>;
     Provider(const char* name, std::function<T(Ref)> build,
              ProviderBase::Lifetime lifetime = ProviderBase::Lifetime::KeepAlive)
-        : Base(name, [build] { return std::make_shared<FunctionNotifier<T>>(build); }, lifetime) {}
+        : Base(
+              name, [build] { return std::make_shared<FunctionNotifier<T>>(build); }, lifetime) {}
 
     Override overrideWithValue(T value) const {
-        return this->overrideWith(
-            [value] { return std::make_shared<FunctionNotifier<T>>([value](Ref) { return value; }); });
+        return this->overrideWith([value] {
+            return std::make_shared<FunctionNotifier<T>>([value](Ref) { return value; });
+        });
     }
 };
 
@@ -85,8 +87,9 @@ public:
     using Base = AsyncNotifierProvider<AsyncFunctionNotifier<T>>;
     AsyncProvider(const char* name, std::function<QCoro::Task<T>(Ref)> build,
                   ProviderBase::Lifetime lifetime = ProviderBase::Lifetime::KeepAlive)
-        : Base(name, [build] { return std::make_shared<AsyncFunctionNotifier<T>>(build); },
-               lifetime) {}
+        : Base(
+              name, [build] { return std::make_shared<AsyncFunctionNotifier<T>>(build); },
+              lifetime) {}
 };
 
 }  // namespace state

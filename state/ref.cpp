@@ -7,15 +7,20 @@ namespace state {
 
 std::shared_ptr<ContainerCore> Ref::core() const {
     auto core = scope_->container.lock();
-    if (!core) throw DisposedError();
+    if (!core)
+        throw DisposedError();
     return core;
 }
 
-void Ref::invalidate(const ProviderBase& provider) const { core()->invalidate(provider); }
+void Ref::invalidate(const ProviderBase& provider) const {
+    core()->invalidate(provider);
+}
 
 void Ref::invalidateSelf() const {
-    if (!mounted()) return;
-    if (auto element = scope_->element.lock()) element->invalidate();
+    if (!mounted())
+        return;
+    if (auto element = scope_->element.lock())
+        element->invalidate();
 }
 
 void Ref::onDispose(std::function<void()> callback) const {
@@ -32,13 +37,16 @@ bool Ref::mounted() const {
 }
 
 std::stop_token Ref::endingToken() const {
-    if (auto core = scope_->container.lock()) return core->endingToken();
+    if (auto core = scope_->container.lock())
+        return core->endingToken();
     std::stop_source ended;
     ended.request_stop();
     return ended.get_token();
 }
 
-Scheduler& Ref::scheduler() const { return core()->scheduler(); }
+Scheduler& Ref::scheduler() const {
+    return core()->scheduler();
+}
 
 ScopedTimer Ref::scopedTimer(Duration delay, Duration period, std::function<void()> fire) const {
     return core()->scopedTimer(delay, period, std::move(fire));
@@ -49,7 +57,8 @@ void Ref::startTimer(Duration delay, Duration period, std::function<void()> fire
     const auto id = container->scheduler().start(delay, period, std::move(fire));
     std::weak_ptr<ContainerCore> weak = container;
     onDispose([weak, id] {
-        if (auto alive = weak.lock()) alive->scheduler().cancel(id);
+        if (auto alive = weak.lock())
+            alive->scheduler().cancel(id);
     });
 }
 

@@ -32,10 +32,13 @@ QString powerShellQuoted(const QString& text) {
 QString elevatedCommand(const QString& toolPath, const QStringList& arguments) {
     QStringList quoted;
     quoted.reserve(arguments.size());
-    for (const QString& argument : arguments) quoted.append(powerShellQuoted(windowsArgument(argument)));
+    for (const QString& argument : arguments)
+        quoted.append(powerShellQuoted(windowsArgument(argument)));
     return QStringLiteral("$p = Start-Process -FilePath ") + powerShellQuoted(toolPath) +
            QStringLiteral(" -ArgumentList ") + quoted.join(u',') +
-           QStringLiteral(" -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode");
+           QStringLiteral(
+               " -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; "
+               "exit $p.ExitCode");
 }
 
 }  // namespace proctyl

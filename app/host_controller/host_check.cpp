@@ -20,10 +20,12 @@ HostCheck HostCheck::fromJson(const QJsonObject& object) {
 
 QList<HostCheck> hostChecksFromJson(const QJsonObject& object) {
     const QJsonValue checks = object.value(QStringLiteral("checks"));
-    if (!checks.isArray()) throw JsonTypeError("key \"checks\" is not an array");
+    if (!checks.isArray())
+        throw JsonTypeError("key \"checks\" is not an array");
     QList<HostCheck> list;
     for (const QJsonValue& element : checks.toArray()) {
-        if (!element.isObject()) throw JsonTypeError("an element of \"checks\" is not an object");
+        if (!element.isObject())
+            throw JsonTypeError("an element of \"checks\" is not an object");
         list.append(HostCheck::fromJson(element.toObject()));
     }
     return list;

@@ -9,9 +9,12 @@ namespace proctyl {
 enum class ServerState { NotInstalled, Running, NotResponding, NotRunning };
 
 inline ServerState serverStateOf(const HostStatus& status) {
-    if (!status.installed) return ServerState::NotInstalled;
-    if (status.running && status.responding) return ServerState::Running;
-    if (status.running) return ServerState::NotResponding;
+    if (!status.installed)
+        return ServerState::NotInstalled;
+    if (status.running && status.responding)
+        return ServerState::Running;
+    if (status.running)
+        return ServerState::NotResponding;
     return ServerState::NotRunning;
 }
 

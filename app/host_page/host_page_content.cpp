@@ -5,14 +5,17 @@
 namespace proctyl {
 
 HostPageContent hostPageContent(const state::AsyncValue<HostStatus>& value) {
-    if (value.hasError()) return HostPageContent::Failed;
-    if (value.hasValue()) return HostPageContent::Panel;
+    if (value.hasError())
+        return HostPageContent::Failed;
+    if (value.hasValue())
+        return HostPageContent::Panel;
     return HostPageContent::Loading;
 }
 
 QString describeHostError(const HostL10n& l10n, const std::exception_ptr& error) {
     try {
-        if (error) std::rethrow_exception(error);
+        if (error)
+            std::rethrow_exception(error);
     } catch (const CliUnavailableException&) {
         return l10n.text("failedMissingComponent");
     } catch (...) {

@@ -201,6 +201,8 @@ constexpr CatalogueEntry entries[] = {
 
 }  // namespace
 
-std::span<const CatalogueEntry> catalogue() { return {std::begin(entries), std::end(entries)}; }
+std::span<const CatalogueEntry> catalogue() {
+    return {std::begin(entries), std::end(entries)};
+}
 
 }  // namespace proctyl

@@ -16,8 +16,10 @@ QString HostL10n::text(const char* key) const {
 }
 
 std::shared_ptr<const HostL10n> lookupHostL10n(const QString& languageCode) {
-    if (languageCode == u"en") return std::make_shared<HostL10nEn>();
-    if (languageCode == u"vi") return std::make_shared<HostL10nVi>();
+    if (languageCode == u"en")
+        return std::make_shared<HostL10nEn>();
+    if (languageCode == u"vi")
+        return std::make_shared<HostL10nVi>();
     throw UnsupportedLocaleError(
         QStringLiteral("the catalogue cannot be loaded for the unsupported locale \"%1\"")
             .arg(languageCode)

@@ -5,6 +5,7 @@
 namespace proctyl {
 
 state::Provider<std::shared_ptr<const HostL10n>> hostL10nProvider(
-    "hostL10nProvider", [](state::Ref ref) { return lookupHostL10n(ref.watch(hostLocaleProvider)); });
+    "hostL10nProvider",
+    [](state::Ref ref) { return lookupHostL10n(ref.watch(hostLocaleProvider)); });
 
 }  // namespace proctyl

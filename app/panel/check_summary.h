@@ -20,6 +20,7 @@ struct CheckSummary {
 
 // The machine checks summed up in a few words: loading first, then a failed run, then the checks
 // that failed, then the warnings, else ready. Levels are compared exactly, letter case included.
-CheckSummary summarizeChecks(const state::AsyncValue<QList<HostCheck>>& checks, const HostL10n& l10n);
+CheckSummary summarizeChecks(const state::AsyncValue<QList<HostCheck>>& checks,
+                             const HostL10n& l10n);
 
 }  // namespace proctyl

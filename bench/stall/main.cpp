@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     const bench::SimServer server;
     server.useInThisProcess();
     server.writeScenario(QStringLiteral(R"({"status": {"delayMs": %1}})").arg(delayMs).toUtf8());
-    std::shared_ptr<proctyl::HostCli> cli =
-        std::make_shared<proctyl::SystemHostCli>(server.toolPath(), [] { return QStringLiteral("en"); });
+    std::shared_ptr<proctyl::HostCli> cli = std::make_shared<proctyl::SystemHostCli>(
+        server.toolPath(), [] { return QStringLiteral("en"); });
     testing_support::QmlViewFixture page(
         testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}),
         std::make_shared<state::QtScheduler>());

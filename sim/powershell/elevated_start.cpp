@@ -92,7 +92,8 @@ ElevatedStartParse parseElevatedStart(const QString& commandText) {
         }
         start.argumentList.append(*arg);
     } while (r.peek(u',') && r.literal(u","));
-    if (!r.literal(u" -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode")) {
+    if (!r.literal(u" -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 "
+                   u"}; exit $p.ExitCode")) {
         return {std::nullopt, refused(r.error())};
     }
     if (!r.atEnd()) {

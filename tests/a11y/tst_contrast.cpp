@@ -18,14 +18,18 @@ namespace {
 
 // WCAG's relative luminance and contrast ratio.
 double luminance(const QColor& colour) {
-    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
 }
 
 // `over` painted with its alpha on the opaque `under`.
 QColor composite(const QColor& over, const QColor& under) {
     const double a = over.alphaF();
-    return QColor::fromRgbF(over.redF() * a + under.redF() * (1 - a), over.greenF() * a + under.greenF() * (1 - a),
+    return QColor::fromRgbF(over.redF() * a + under.redF() * (1 - a),
+                            over.greenF() * a + under.greenF() * (1 - a),
                             over.blueF() * a + under.blueF() * (1 - a));
 }
 
@@ -46,9 +50,12 @@ QList<Pair> textPairs() {
     const auto& palette = *theme.palette;
     const QColor white = theme.color.surface;
     QList<Pair> pairs;
-    for (const auto& [name, tone] : {std::pair{"neutral", TalvirTone::Neutral}, {"primary", TalvirTone::Primary},
-                                     {"success", TalvirTone::Success}, {"warning", TalvirTone::Warning},
-                                     {"danger", TalvirTone::Danger}, {"info", TalvirTone::Info}}) {
+    for (const auto& [name, tone] : {std::pair{"neutral", TalvirTone::Neutral},
+                                     {"primary", TalvirTone::Primary},
+                                     {"success", TalvirTone::Success},
+                                     {"warning", TalvirTone::Warning},
+                                     {"danger", TalvirTone::Danger},
+                                     {"info", TalvirTone::Info}}) {
         const auto colours = palette.tone(tone);
         // An alert: the tone's text on its tinted box; a summary or the disk line: on a card.
         pairs.append({name, colours.foreground(), composite(colours.background(), white)});
@@ -56,7 +63,8 @@ QList<Pair> textPairs() {
     }
     pairs.append({"body text on a card", theme.type.bodyMedium.color(), white});
     pairs.append({"secondary text on a card", theme.type.bodySmall.color(), white});
-    pairs.append({"secondary text on the page", theme.type.bodySmall.color(), theme.pageBackground});
+    pairs.append(
+        {"secondary text on the page", theme.type.bodySmall.color(), theme.pageBackground});
     pairs.append({"filled button", theme.color.onPrimary, theme.color.primary});
     pairs.append({"stop button", theme.color.onError, theme.color.error});
     pairs.append({"text button", theme.color.primary, white});
@@ -70,7 +78,8 @@ void TestContrast::textPairsReachFourAndAHalf_data() {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("ground");
     for (const Pair& pair : textPairs())
-        QTest::addRow("%s %s on %s", pair.name, qPrintable(pair.text.name()), qPrintable(pair.ground.name()))
+        QTest::addRow("%s %s on %s", pair.name, qPrintable(pair.text.name()),
+                      qPrintable(pair.ground.name()))
             << pair.text << pair.ground;
 }
 
@@ -92,9 +101,11 @@ void TestContrast::largerTextKeepsVietnameseWhole() {
     QFETCH(double, scale);
     qputenv("TALVIR_TEXT_SCALE", QByteArray::number(scale));
     auto cli = std::make_shared<ScriptedHostCli>();
-    cli->alwaysFor["status"] = ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true,
+    cli->alwaysFor["status"] =
+        ScriptedHostCli::result(0, R"({"installed": true, "running": true, "responding": true,
         "rootExists": false, "logDir": "/x", "diskFreeBytes": 536870912, "urls": ["http://192.168.1.20:8080/"]})");
-    cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": [{"level": "warn", "title": "Ổ đĩa sắp đầy"}]})");
+    cli->alwaysFor["doctor"] =
+        ScriptedHostCli::result(0, R"({"checks": [{"level": "warn", "title": "Ổ đĩa sắp đầy"}]})");
     cli->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
     std::shared_ptr<proctyl::HostCli> asCli = cli;
     auto overrides = testing_support::languageOverrides("vi");
@@ -111,7 +122,8 @@ void TestContrast::largerTextKeepsVietnameseWhole() {
     int checked = 0;
     int clippedChecks = 0;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (!item->isVisible()) return;
+        if (!item->isVisible())
+            return;
         if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
             ++checked;
             const double lines = item->property("lineCount").toInt();
@@ -120,12 +132,15 @@ void TestContrast::largerTextKeepsVietnameseWhole() {
                      qPrintable(item->property("text").toString()));
             const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             for (QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
-                if (!above->clip()) continue;
+                if (!above->clip())
+                    continue;
                 ++clippedChecks;
-                const QRectF clip = above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
+                const QRectF clip =
+                    above->mapRectToScene(QRectF(0, 0, above->width(), above->height()));
                 QVERIFY2(clip.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box),
-                         qPrintable(QStringLiteral("\"%1\" is cut by %2").arg(item->property("text").toString(),
-                                                                            above->metaObject()->className())));
+                         qPrintable(QStringLiteral("\"%1\" is cut by %2")
+                                        .arg(item->property("text").toString(),
+                                             above->metaObject()->className())));
             }
         }
         for (QQuickItem* child : item->childItems()) walk(child);

@@ -17,11 +17,14 @@ namespace {
 const QString running = QStringLiteral(R"({"installed": true, "running": true, "responding": true,
     "autostart": false, "rootExists": true, "logDir": "/var/log/exam", "port": 8080,
     "urls": ["http://192.168.1.20:8080/", "http://10.0.0.5:8080/"]})");
-const QString notResponding = QStringLiteral(R"({"installed": true, "running": true, "responding": false, "logDir": "/var/log/exam"})");
-const QString notRunning = QStringLiteral(R"({"installed": true, "running": false, "responding": false, "logDir": "/var/log/exam"})");
+const QString notResponding = QStringLiteral(
+    R"({"installed": true, "running": true, "responding": false, "logDir": "/var/log/exam"})");
+const QString notRunning = QStringLiteral(
+    R"({"installed": true, "running": false, "responding": false, "logDir": "/var/log/exam"})");
 const QString notInstalled = QStringLiteral(R"({"installed": false, "logDir": "/var/log/exam"})");
 
-const QStringList footer{"footer-guide", "host-language", "footer-maker", "footer-support", "footer-logs"};
+const QStringList footer{"footer-guide", "host-language", "footer-maker", "footer-support",
+                         "footer-logs"};
 
 }  // namespace
 
@@ -32,7 +35,8 @@ void TestKeyboard::initTestCase() {
 
 void TestKeyboard::init() {
     cli_ = std::make_shared<ScriptedHostCli>();
-    cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": [{"level": "warn", "title": "Sleep"}]})");
+    cli_->alwaysFor["doctor"] =
+        ScriptedHostCli::result(0, R"({"checks": [{"level": "warn", "title": "Sleep"}]})");
     cli_->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
 }
 
@@ -44,7 +48,8 @@ void TestKeyboard::cleanup() {
 void TestKeyboard::show(const QString& statusJson, const QString& language) {
     cli_->alwaysFor["status"] = ScriptedHostCli::result(0, statusJson);
     std::shared_ptr<proctyl::HostCli> cli = cli_;
-    auto overrides = testing_support::languageOverrides("en", std::make_shared<testing_support::MemoryLangStore>(language));
+    auto overrides = testing_support::languageOverrides(
+        "en", std::make_shared<testing_support::MemoryLangStore>(language));
     overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
     page_ = std::make_unique<testing_support::QmlViewFixture>(overrides);
     QVERIFY(page_->show("ProctylHostApp.qml", {760, 1400}));
@@ -59,9 +64,11 @@ QStringList TestKeyboard::focusChain() {
     for (QQuickItem* item = first; item && chain.size() < 100;) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
         const QString name = iface ? iface->text(QAccessible::Name) : QString();
-        chain << item->objectName() + (name.trimmed().isEmpty() ? QStringLiteral(" <no name>") : QString());
+        chain << item->objectName() +
+                     (name.trimmed().isEmpty() ? QStringLiteral(" <no name>") : QString());
         item = item->nextItemInFocusChain(true);
-        if (item == first) break;
+        if (item == first)
+            break;
     }
     return chain;
 }
@@ -83,14 +90,18 @@ void TestKeyboard::focusOn(const QString& objectName) {
 void TestKeyboard::focusChainInReadingOrderWithANameAtEveryStop_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("chain");
-    const QStringList installedTail = QStringList{"machine-checks-row", "autostart-switch", "update-check"} + footer;
+    const QStringList installedTail =
+        QStringList{"machine-checks-row", "autostart-switch", "update-check"} + footer;
     for (const QString language : {"en", "vi"}) {
         QTest::addRow("running, %s", qPrintable(language))
-            << running << QStringList{"status-restart", "status-more", "address-row-copy", "address-row-copy",
-                                      "address-project", "address-open"} + installedTail;
+            << running
+            << QStringList{"status-restart",   "status-more",     "address-row-copy",
+                           "address-row-copy", "address-project", "address-open"} +
+                   installedTail;
         QTest::addRow("not responding, %s", qPrintable(language))
             << notResponding << QStringList{"status-restart", "status-more"} + installedTail;
-        QTest::addRow("not running, %s", qPrintable(language)) << notRunning << QStringList{"status-start"} + installedTail;
+        QTest::addRow("not running, %s", qPrintable(language))
+            << notRunning << QStringList{"status-start"} + installedTail;
         QTest::addRow("not installed, %s", qPrintable(language)) << notInstalled << footer;
     }
 }
@@ -135,7 +146,8 @@ void TestKeyboard::menuAndDialogByKeyboardGiveTheFocusBack() {
     press(Qt::Key_Return);
     QTRY_VERIFY(page_->visibleItem("stop-dialog-confirm"));
     // The focus is inside the dialog, on its buttons only.
-    QTRY_VERIFY(activeFocusName() == "stop-dialog-keep" || activeFocusName() == "stop-dialog-confirm");
+    QTRY_VERIFY(activeFocusName() == "stop-dialog-keep" ||
+                activeFocusName() == "stop-dialog-confirm");
     press(Qt::Key_Tab);
     QVERIFY(activeFocusName() == "stop-dialog-keep" || activeFocusName() == "stop-dialog-confirm");
     press(Qt::Key_Escape);
@@ -185,7 +197,8 @@ void TestKeyboard::statusChangesAndToastsAreAnnouncedOnce() {
     page_->clock().advance(5s);
     QCOMPARE(announcement->property("announcements").toInt(), before + 1);
     QCOMPARE(announcement->property("text").toString(),
-             QStringLiteral("The exam server is not running. Exam machines cannot connect until the exam server runs."));
+             QStringLiteral("The exam server is not running. Exam machines cannot connect until "
+                            "the exam server runs."));
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(announcement);
     QCOMPARE(node->role(), QAccessible::AlertMessage);
     QCOMPARE(node->text(QAccessible::Name), announcement->property("text").toString());

@@ -28,7 +28,8 @@ void TestBrandBar::barIs72HighWithItsLineInside() {
     QVERIFY(logo->property("loaded").toBool());
     QCOMPARE(logo->mapToItem(bar, QPointF(0, 0)), QPointF(24, 16));
     // Name and tagline lines together are exactly as tall as the logo.
-    const qreal texts = page.visibleItem("brand-name")->height() + page.visibleItem("brand-tagline")->height();
+    const qreal texts =
+        page.visibleItem("brand-name")->height() + page.visibleItem("brand-tagline")->height();
     QCOMPARE(texts, 40.0);
 }
 

@@ -12,24 +12,37 @@ Q_DECLARE_METATYPE(proctyl::PathStyle)
 void TestCliPaths::windowsArgument_data() {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("quoted");
-    QTest::newRow("word") << "start" << "start";
-    QTest::newRow("option") << "--json" << "--json";
+    QTest::newRow("word") << "start"
+                          << "start";
+    QTest::newRow("option") << "--json"
+                            << "--json";
     // The single quote is doubled only afterwards, for PowerShell.
-    QTest::newRow("single quote") << "it's" << "it's";
-    QTest::newRow("empty") << "" << R"("")";
-    QTest::newRow("space") << "a b" << R"("a b")";
-    QTest::newRow("quotes") << R"(say "hi")" << R"("say \"hi\"")";
-    QTest::newRow("trailing backslash") << R"(C:\my dir\)" << R"("C:\my dir\\")";
-    QTest::newRow("backslash before quote") << R"(a\"b)" << R"("a\\\"b")";
-    QTest::newRow("tab") << "a\tb" << "\"a\tb\"";
-    QTest::newRow("no-break space") << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("\"a\u00A0b\"");
-    QTest::newRow("backslashes inside") << R"(a\\b c)" << R"("a\\b c")";
-    QTest::newRow("plain backslashes") << R"(C:\dir\)" << R"(C:\dir\)";
+    QTest::newRow("single quote") << "it's"
+                                  << "it's";
+    QTest::newRow("empty") << ""
+                           << R"("")";
+    QTest::newRow("space") << "a b"
+                           << R"("a b")";
+    QTest::newRow("quotes") << R"(say "hi")"
+                            << R"("say \"hi\"")";
+    QTest::newRow("trailing backslash") << R"(C:\my dir\)"
+                                        << R"("C:\my dir\\")";
+    QTest::newRow("backslash before quote") << R"(a\"b)"
+                                            << R"("a\\\"b")";
+    QTest::newRow("tab") << "a\tb"
+                         << "\"a\tb\"";
+    QTest::newRow("no-break space")
+        << QString::fromUtf8("a\u00A0b") << QString::fromUtf8("\"a\u00A0b\"");
+    QTest::newRow("backslashes inside") << R"(a\\b c)"
+                                        << R"("a\\b c")";
+    QTest::newRow("plain backslashes") << R"(C:\dir\)"
+                                       << R"(C:\dir\)";
     // A byte-order mark is a letter like any other and must survive the conversions.
     // (QString::fromUtf8 would drop a leading one, so the letter is put in directly.)
     const QString mark(QChar(0xFEFF));
     QTest::newRow("leading byte-order mark") << mark + "start" << mark + "start";
-    QTest::newRow("byte-order mark and space") << mark + " a" << "\"" + mark + " a\"";
+    QTest::newRow("byte-order mark and space") << mark + " a"
+                                               << "\"" + mark + " a\"";
 }
 
 void TestCliPaths::windowsArgument() {
@@ -46,12 +59,14 @@ void TestCliPaths::elevatedCommand_data() {
         << R"(C:\Apps\Exam\server\bin\talvir-proctyl.exe)" << QStringList{"--lang", "en", "stop"}
         << R"($p = Start-Process -FilePath 'C:\Apps\Exam\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','en','stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)";
     QTest::newRow("quote in path")
-        << R"(C:\Teachers' Room\server\bin\talvir-proctyl.exe)" << QStringList{"--lang", "vi", "update"}
+        << R"(C:\Teachers' Room\server\bin\talvir-proctyl.exe)"
+        << QStringList{"--lang", "vi", "update"}
         << R"($p = Start-Process -FilePath 'C:\Teachers'' Room\server\bin\talvir-proctyl.exe' -ArgumentList '--lang','vi','update' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)";
     // The typographic apostrophe ends a PowerShell string too, so it is doubled like the plain one.
     QTest::newRow("typographic apostrophe in path")
         << QString::fromUtf8(R"(C:\Teacher’s Room\t.exe)") << QStringList{"stop"}
-        << QString::fromUtf8(R"($p = Start-Process -FilePath 'C:\Teacher’’s Room\t.exe' -ArgumentList 'stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)");
+        << QString::fromUtf8(
+               R"($p = Start-Process -FilePath 'C:\Teacher’’s Room\t.exe' -ArgumentList 'stop' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)");
     QTest::newRow("argument quoted for both")
         << R"(C:\t.exe)" << QStringList{"it's a \"b\""}
         << R"($p = Start-Process -FilePath 'C:\t.exe' -ArgumentList '"it''s a \"b\""' -Verb RunAs -WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode)";
@@ -70,8 +85,9 @@ void TestCliPaths::cliPath_data() {
     QTest::addColumn<QString>("tool");
     QTest::newRow("windows") << PathStyle::Windows << R"(C:\Apps\Exam\proctyl_host.exe)"
                              << R"(C:\Apps\Exam\server\bin\talvir-proctyl.exe)";
-    QTest::newRow("windows forward slashes") << PathStyle::Windows << "C:/Apps/Exam/proctyl_host.exe"
-                                             << R"(C:/Apps/Exam\server\bin\talvir-proctyl.exe)";
+    QTest::newRow("windows forward slashes")
+        << PathStyle::Windows << "C:/Apps/Exam/proctyl_host.exe"
+        << R"(C:/Apps/Exam\server\bin\talvir-proctyl.exe)";
     QTest::newRow("windows share") << PathStyle::Windows << R"(\\srv\share\proctyl_host.exe)"
                                    << R"(\\srv\share\server\bin\talvir-proctyl.exe)";
     QTest::newRow("posix") << PathStyle::Posix << "/opt/exam/proctyl_host"
@@ -94,18 +110,26 @@ void TestCliPaths::updateStatusPath_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("windows") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs)"
                              << R"(C:\ProgramData\Exam\update-status.json)";
-    QTest::newRow("windows trailing backslash") << PathStyle::Windows << R"(C:\ProgramData\Exam\logs\)"
-                                                << R"(C:\ProgramData\Exam\update-status.json)";
-    QTest::newRow("windows doubled separators") << PathStyle::Windows << R"(C:\ProgramData\Exam\\logs\\)"
-                                                << R"(C:\ProgramData\Exam\update-status.json)";
-    QTest::newRow("windows drive root") << PathStyle::Windows << R"(C:\logs)" << R"(C:\update-status.json)";
-    QTest::newRow("windows empty") << PathStyle::Windows << "" << "update-status.json";
-    QTest::newRow("windows relative") << PathStyle::Windows << "logs" << "update-status.json";
-    QTest::newRow("posix") << PathStyle::Posix << "/var/lib/exam/logs" << "/var/lib/exam/update-status.json";
+    QTest::newRow("windows trailing backslash")
+        << PathStyle::Windows << R"(C:\ProgramData\Exam\logs\)"
+        << R"(C:\ProgramData\Exam\update-status.json)";
+    QTest::newRow("windows doubled separators")
+        << PathStyle::Windows << R"(C:\ProgramData\Exam\\logs\\)"
+        << R"(C:\ProgramData\Exam\update-status.json)";
+    QTest::newRow("windows drive root") << PathStyle::Windows << R"(C:\logs)"
+                                        << R"(C:\update-status.json)";
+    QTest::newRow("windows empty") << PathStyle::Windows << ""
+                                   << "update-status.json";
+    QTest::newRow("windows relative") << PathStyle::Windows << "logs"
+                                      << "update-status.json";
+    QTest::newRow("posix") << PathStyle::Posix << "/var/lib/exam/logs"
+                           << "/var/lib/exam/update-status.json";
     QTest::newRow("posix trailing slash") << PathStyle::Posix << "/var/lib/exam/logs/"
                                           << "/var/lib/exam/update-status.json";
-    QTest::newRow("posix root") << PathStyle::Posix << "/logs" << "/update-status.json";
-    QTest::newRow("posix empty") << PathStyle::Posix << "" << "update-status.json";
+    QTest::newRow("posix root") << PathStyle::Posix << "/logs"
+                                << "/update-status.json";
+    QTest::newRow("posix empty") << PathStyle::Posix << ""
+                                 << "update-status.json";
 }
 
 void TestCliPaths::updateStatusPath() {

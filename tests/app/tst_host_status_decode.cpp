@@ -1,5 +1,5 @@
-#include <QJsonDocument>
 #include "tst_host_status_decode.h"
+#include <QJsonDocument>
 
 #include <QTest>
 
@@ -45,7 +45,8 @@ void TestHostStatusDecode::numbers_data() {
     QTest::addColumn<QString>("json");
     QTest::addColumn<qint64>("port");
     QTest::addColumn<qint64>("disk");
-    QTest::newRow("fraction cut toward zero") << R"({"port": 8081.9, "diskFreeBytes": 1.99})" << 8081LL << 1LL;
+    QTest::newRow("fraction cut toward zero")
+        << R"({"port": 8081.9, "diskFreeBytes": 1.99})" << 8081LL << 1LL;
     QTest::newRow("negative fraction") << R"({"port": -5.7, "diskFreeBytes": -0.5})" << -5LL << 0LL;
     QTest::newRow("null port") << R"({"port": null, "diskFreeBytes": 0})" << 8080LL << 0LL;
     QTest::newRow("exponent") << R"({"port": 8.08e3, "diskFreeBytes": 1e3})" << 8080LL << 1000LL;
@@ -114,7 +115,8 @@ void TestHostStatusDecode::textThatIsNotAnObject() {
     if (isJson)
         QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError, proctyl::parseJsonObject(text, "status"));
     else
-        QVERIFY_THROWS_EXCEPTION(proctyl::JsonSyntaxError, proctyl::parseJsonObject(text, "status"));
+        QVERIFY_THROWS_EXCEPTION(proctyl::JsonSyntaxError,
+                                 proctyl::parseJsonObject(text, "status"));
 }
 
 QTEST_GUILESS_MAIN(TestHostStatusDecode)

@@ -22,8 +22,12 @@ QList<HostCheck> checksOf(const QString& json) {
     return proctyl::hostChecksFromJson(proctyl::parseJsonObject(json, "test"));
 }
 
-std::optional<QString> none() { return std::nullopt; }
-std::optional<QString> some(const char* text) { return QString::fromUtf8(text); }
+std::optional<QString> none() {
+    return std::nullopt;
+}
+std::optional<QString> some(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 }  // namespace
 
@@ -35,7 +39,9 @@ void TestMachineHolders::init() {
         clock_, testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
 }
 
-void TestMachineHolders::cleanup() { container_.reset(); }
+void TestMachineHolders::cleanup() {
+    container_.reset();
+}
 
 void TestMachineHolders::checksDecode_data() {
     QTest::addColumn<QString>("json");
@@ -43,18 +49,21 @@ void TestMachineHolders::checksDecode_data() {
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<std::optional<QString>>("firstDetail");
     QTest::addColumn<std::optional<QString>>("firstFix");
-    QTest::newRow("empty") << R"({"checks": []})" << QStringList{} << QStringList{} << none() << none();
+    QTest::newRow("empty") << R"({"checks": []})" << QStringList{} << QStringList{} << none()
+                           << none();
     QTest::newRow("title only") << R"({"checks": [{"title": "Firewall"}]})" << QStringList{"info"}
                                 << QStringList{"Firewall"} << none() << none();
     QTest::newRow("full, in order")
         << R"({"checks": [{"id": "sleep", "level": "warn", "title": "Sleep", "detail": "Goes to sleep", "fix": "Turn sleep off"},
                          {"id": "port", "level": "ok", "title": "Port"}], "summary": 3})"
-        << QStringList{"warn", "ok"} << QStringList{"Sleep", "Port"} << some("Goes to sleep") << some("Turn sleep off");
+        << QStringList{"warn", "ok"} << QStringList{"Sleep", "Port"} << some("Goes to sleep")
+        << some("Turn sleep off");
     QTest::newRow("nulls count as missing")
         << R"({"checks": [{"id": null, "level": null, "title": null, "detail": null, "fix": null}]})"
         << QStringList{"info"} << QStringList{""} << none() << none();
-    QTest::newRow("level kept as given") << R"({"checks": [{"level": "WARN"}]})" << QStringList{"WARN"}
-                                         << QStringList{""} << none() << none();
+    QTest::newRow("level kept as given")
+        << R"({"checks": [{"level": "WARN"}]})" << QStringList{"WARN"} << QStringList{""} << none()
+        << none();
 }
 
 void TestMachineHolders::checksDecode() {
@@ -97,10 +106,10 @@ void TestMachineHolders::updateInfoDecode_data() {
     QTest::addColumn<bool>("valid");
     QTest::addColumn<bool>("available");
     QTest::addColumn<std::optional<QString>>("latest");
-    QTest::newRow("available") << R"({"current": "1.4.2", "latest": "1.5.0", "available": true})" << true
-                               << true << some("1.5.0");
-    QTest::newRow("available null") << R"({"latest": "1.5.0", "available": null})" << true << false
-                                    << some("1.5.0");
+    QTest::newRow("available") << R"({"current": "1.4.2", "latest": "1.5.0", "available": true})"
+                               << true << true << some("1.5.0");
+    QTest::newRow("available null")
+        << R"({"latest": "1.5.0", "available": null})" << true << false << some("1.5.0");
     QTest::newRow("empty") << "{}" << true << false << none();
     QTest::newRow("available as text") << R"({"available": "yes"})" << false << false << none();
     QTest::newRow("latest as number") << R"({"latest": 15})" << false << false << none();
@@ -122,7 +131,8 @@ void TestMachineHolders::updateInfoDecode() {
 }
 
 void TestMachineHolders::doctorRunsWithoutLookingAtTheExitCode() {
-    cli_->always = ScriptedHostCli::result(3, R"({"checks": [{"level": "fail", "title": "Disk"}]})");
+    cli_->always =
+        ScriptedHostCli::result(3, R"({"checks": [{"level": "fail", "title": "Disk"}]})");
     auto watch = container_->listen(proctyl::hostDoctorProvider, [] {});
     const auto value = container_->read(proctyl::hostDoctorProvider);
     QVERIFY(value.hasValue());
@@ -162,9 +172,11 @@ void TestMachineHolders::updateTextThatIsNotJsonFollowsTheLanguage() {
     QCOMPARE(container_->read(proctyl::hostUpdateProvider).value()->error,
              some("Could not check for a new version."));
     container_->notifier(proctyl::hostLocaleProvider)->set("vi");
-    QCOMPARE(container_->read(proctyl::hostUpdateProvider).value()->error, some("Chưa kiểm tra được bản mới."));
+    QCOMPARE(container_->read(proctyl::hostUpdateProvider).value()->error,
+             some("Chưa kiểm tra được bản mới."));
     QCOMPARE(cli_->runsOf("update").size(), std::size_t(2));
-    QCOMPARE(cli_->runsOf("update").back()->arguments, (QStringList{"update", "--check", "--json"}));
+    QCOMPARE(cli_->runsOf("update").back()->arguments,
+             (QStringList{"update", "--check", "--json"}));
 }
 
 void TestMachineHolders::updateOfTheWrongShapeIsAnError() {
@@ -204,8 +216,7 @@ void TestMachineHolders::readsStillRunningStopWhenTheContainerEnds() {
     auto update = container_->listen(proctyl::hostUpdateProvider, [] {});
     auto command = container_->notifier(proctyl::hostStatusProvider)->control("stop");
     QCOMPARE(cli_->runs.size(), std::size_t(4));
-    for (const auto& run : cli_->runs)
-        QVERIFY(!run->stopped);
+    for (const auto& run : cli_->runs) QVERIFY(!run->stopped);
 
     container_.reset();
     for (const char* reading : {"status", "doctor", "update"}) {

@@ -18,10 +18,12 @@ namespace {
 
 int statusReads(const QString& callRecord) {
     QFile file(callRecord);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
     int reads = 0;
     for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.contains("\"status\"") && line.contains("\"--json\"")) ++reads;
+        if (line.contains("\"status\"") && line.contains("\"--json\""))
+            ++reads;
     return reads;
 }
 

@@ -61,7 +61,8 @@ void TestLangStore::load() {
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
     QFETCH(QString, loaded);
-    if (exists) write(home_.path(), content);
+    if (exists)
+        write(home_.path(), content);
     const auto code = FileHostLangStore().load();
     QCOMPARE(code.value_or(QString()), loaded);
 }

@@ -13,19 +13,23 @@ using testing_support::ScriptedHostCli;
 
 namespace {
 
-const char* running = R"({"installed": true, "running": true, "responding": true, "autostart": false,
+const char* running =
+    R"({"installed": true, "running": true, "responding": true, "autostart": false,
     "rootExists": true, "logDir": "/var/log/exam", "urls": ["http://192.168.1.20:8080/"]})";
-const char* stopped = R"({"installed": true, "running": false, "responding": false, "autostart": false})";
+const char* stopped =
+    R"({"installed": true, "running": false, "responding": false, "autostart": false})";
 const char* checks = R"({"checks": [{"id": "port", "level": "ok", "title": "Port 8080 is free"},
     {"id": "sleep", "level": "warn", "title": "Sleep is on", "detail": "The machine sleeps after 10 minutes.",
      "fix": "Turn sleep off while exams run."}]})";
 const QString controlFailed = QStringLiteral(
-    "That did not work. If you just pressed Cancel at the password prompt, try again; if it keeps failing, "
+    "That did not work. If you just pressed Cancel at the password prompt, try again; if it keeps "
+    "failing, "
     "open the log folder and send it to support.");
 
 // Toasts while they still fade in count too.
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
-    if (item->objectName() == name && item->isVisible()) found << item;
+    if (item->objectName() == name && item->isVisible())
+        found << item;
     for (QQuickItem* child : item->childItems()) collect(child, name, found);
 }
 
@@ -61,19 +65,24 @@ void TestPanelView::cardsStackForTheStatus_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("cards");
     const QStringList all{"status-card", "host-setup-root", "address-card", "main-card", "footer"};
-    QTest::newRow("not installed") << R"({"installed": false, "running": true, "responding": true, "rootExists": false})"
-                                   << QStringList{"status-card", "footer"};
-    QTest::newRow("running, not responding") << R"({"installed": true, "running": true, "rootExists": false})"
-                                             << QStringList{"status-card", "main-card", "footer"};
-    QTest::newRow("responding, not running") << R"({"installed": true, "responding": true, "rootExists": false})"
-                                             << QStringList{"status-card", "main-card", "footer"};
+    QTest::newRow("not installed")
+        << R"({"installed": false, "running": true, "responding": true, "rootExists": false})"
+        << QStringList{"status-card", "footer"};
+    QTest::newRow("running, not responding")
+        << R"({"installed": true, "running": true, "rootExists": false})"
+        << QStringList{"status-card", "main-card", "footer"};
+    QTest::newRow("responding, not running")
+        << R"({"installed": true, "responding": true, "rootExists": false})"
+        << QStringList{"status-card", "main-card", "footer"};
     QTest::newRow("answering, no administrator")
-        << R"({"installed": true, "running": true, "responding": true, "rootExists": false})" << all;
+        << R"({"installed": true, "running": true, "responding": true, "rootExists": false})"
+        << all;
     QTest::newRow("answering, administrator exists")
         << R"({"installed": true, "running": true, "responding": true, "rootExists": true})"
         << QStringList{"status-card", "address-card", "main-card", "footer"};
-    QTest::newRow("answering, not reported") << R"({"installed": true, "running": true, "responding": true})"
-                                             << QStringList{"status-card", "address-card", "main-card", "footer"};
+    QTest::newRow("answering, not reported")
+        << R"({"installed": true, "running": true, "responding": true})"
+        << QStringList{"status-card", "address-card", "main-card", "footer"};
 }
 
 void TestPanelView::cardsStackForTheStatus() {
@@ -82,7 +91,8 @@ void TestPanelView::cardsStackForTheStatus() {
     showWith(status);
     QStringList shown;
     QList<std::pair<qreal, QString>> order;
-    for (const char* name : {"status-card", "host-setup-root", "address-card", "main-card", "footer"}) {
+    for (const char* name :
+         {"status-card", "host-setup-root", "address-card", "main-card", "footer"}) {
         if (QQuickItem* item = page_->visibleItem(name))
             order.append({testing_support::sceneRect(item).y(), name});
     }
@@ -108,7 +118,8 @@ void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
     QVERIFY(page_->visibleItem("status-restart")->isEnabled());
     QCOMPARE(toasts().size(), 1);
     QTRY_COMPARE(page_->textOf("talvir-toast-message"), controlFailed);
-    QCOMPARE(page_->visibleItem("talvir-toast-icon")->property("color").value<QColor>(), QColor("#FECACA"));
+    QCOMPARE(page_->visibleItem("talvir-toast-icon")->property("color").value<QColor>(),
+             QColor("#FECACA"));
     QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns + 1);
 }
 
@@ -198,14 +209,17 @@ void TestPanelView::commandEndingAfterThePanelLeftShowsNothing() {
 void TestPanelView::checksSummaryAndUnfoldedList() {
     showWith(running);
     QCOMPARE(page_->textOf("machine-checks-summary"), QStringLiteral("1 warning"));
-    QCOMPARE(page_->visibleItem("machine-checks-summary")->property("color").value<QColor>(), QColor("#B45309"));
+    QCOMPARE(page_->visibleItem("machine-checks-summary")->property("color").value<QColor>(),
+             QColor("#B45309"));
     QVERIFY(!page_->visibleItem("check-row"));
     QVERIFY(page_->click("machine-checks-row"));
     QTRY_VERIFY(page_->visibleItem("check-row"));
     QCOMPARE(page_->textOf("check-title"), QStringLiteral("Port 8080 is free"));
-    QCOMPARE(page_->visibleItem("check-icon")->property("name").toString(), QStringLiteral("check_circle_outline"));
+    QCOMPARE(page_->visibleItem("check-icon")->property("name").toString(),
+             QStringLiteral("check_circle_outline"));
     QCOMPARE(page_->textOf("check-fix"), QStringLiteral("Turn sleep off while exams run."));
-    QCOMPARE(page_->visibleItem("machine-checks-chevron")->property("name").toString(), QStringLiteral("expand_less"));
+    QCOMPARE(page_->visibleItem("machine-checks-chevron")->property("name").toString(),
+             QStringLiteral("expand_less"));
 }
 
 void TestPanelView::unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading() {
@@ -253,12 +267,15 @@ void TestPanelView::checksSummaryHoldsTheFailureThroughRetries() {
 void TestPanelView::actionsFollowTheLanguage() {
     showWith(running);
     QCOMPARE(page_->textOf("status-restart"), QStringLiteral("Restart exam server"));
-    QCOMPARE(page_->visibleItem("status-more")->property("text").toString(), QStringLiteral("More actions"));
+    QCOMPARE(page_->visibleItem("status-more")->property("text").toString(),
+             QStringLiteral("More actions"));
     page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
     QCOMPARE(page_->textOf("status-title"), QString::fromUtf8("Máy chủ thi đang chạy"));
-    QCOMPARE(page_->textOf("status-advice"), QString::fromUtf8("Đóng cửa sổ này thì máy chủ vẫn chạy."));
+    QCOMPARE(page_->textOf("status-advice"),
+             QString::fromUtf8("Đóng cửa sổ này thì máy chủ vẫn chạy."));
     QCOMPARE(page_->textOf("status-restart"), QString::fromUtf8("Khởi động lại máy chủ thi"));
-    QCOMPARE(page_->visibleItem("status-more")->property("text").toString(), QString::fromUtf8("Thao tác khác"));
+    QCOMPARE(page_->visibleItem("status-more")->property("text").toString(),
+             QString::fromUtf8("Thao tác khác"));
 }
 
 // The automatic update prompt does not open over an open menu (Escape would then close the prompt

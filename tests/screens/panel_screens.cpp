@@ -49,7 +49,8 @@ void key(testing_support::QmlViewFixture& page, Qt::Key key, int times = 1) {
 bool tabTo(testing_support::QmlViewFixture& page, const char* name) {
     for (int i = 0; i < 40; ++i) {
         QQuickItem* focused = page.view().activeFocusItem();
-        if (focused && focused->objectName() == name) return true;
+        if (focused && focused->objectName() == name)
+            return true;
         key(page, Qt::Key_Tab);
     }
     return false;
@@ -96,8 +97,8 @@ const std::map<QString, Scene> scenes = {
     {"menu", [](auto& page) { return page.click("status-more") && waitFor(page, "status-stop"); }},
     {"stop-dialog",
      [](auto& page) {
-         return page.click("status-more") && waitFor(page, "status-stop") && page.click("status-stop") &&
-                waitFor(page, "stop-dialog-confirm");
+         return page.click("status-more") && waitFor(page, "status-stop") &&
+                page.click("status-stop") && waitFor(page, "stop-dialog-confirm");
      }},
     {"checks",
      [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
@@ -129,22 +130,27 @@ int main(int argc, char** argv) {
             auto cli = std::make_shared<ScriptedHostCli>();
             cli->alwaysFor["status"] = ScriptedHostCli::result(0, running);
             cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks(language));
-            cli->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"current": "1.4.2", "latest": "1.4.2", "available": false})");
+            cli->alwaysFor["update"] = ScriptedHostCli::result(
+                0, R"({"current": "1.4.2", "latest": "1.4.2", "available": false})");
             std::shared_ptr<proctyl::HostCli> asCli = cli;
             auto overrides = testing_support::languageOverrides(
                 "en", std::make_shared<testing_support::MemoryLangStore>(language));
             overrides.push_back(proctyl::hostCliProvider.overrideWithValue(asCli));
             testing_support::QmlViewFixture page(overrides);
-            if (name == "large-text") page.installScaledTheme(1.5);
+            if (name == "large-text")
+                page.installScaledTheme(1.5);
             if (!page.show("ProctylHostApp.qml", {760, 820}) || !waitFor(page, "status-card")) {
-                qCritical("panel_screens: %s (%s) did not come up", qPrintable(name), qPrintable(language));
+                qCritical("panel_screens: %s (%s) did not come up", qPrintable(name),
+                          qPrintable(language));
                 ++failures;
                 continue;
             }
             page.view().requestActivate();
-            if (!QTest::qWaitForWindowActive(&page.view())) qWarning("panel_screens: the window did not become active");
+            if (!QTest::qWaitForWindowActive(&page.view()))
+                qWarning("panel_screens: the window did not become active");
             if (!scene->second(page)) {
-                qCritical("panel_screens: %s (%s) did not come up", qPrintable(name), qPrintable(language));
+                qCritical("panel_screens: %s (%s) did not come up", qPrintable(name),
+                          qPrintable(language));
                 ++failures;
                 continue;
             }

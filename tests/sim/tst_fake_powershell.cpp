@@ -48,7 +48,8 @@ QString elevatedCommand(const QString& path, const QStringList& args) {
     }
     return QStringLiteral(
                "$p = Start-Process -FilePath %1 -ArgumentList %2 -Verb RunAs "
-               "-WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit $p.ExitCode")
+               "-WindowStyle Hidden -Wait -PassThru; if ($null -eq $p) { exit 1 }; exit "
+               "$p.ExitCode")
         .arg(powershellString(path), quoted.join(u','));
 }
 

@@ -35,7 +35,8 @@ public:
                 shared->waiters.push_back(handle);
             }
             T await_resume() const {
-                if (shared->error) std::rethrow_exception(shared->error);
+                if (shared->error)
+                    std::rethrow_exception(shared->error);
                 return *shared->value;
             }
         };

@@ -14,7 +14,8 @@ namespace testing_support {
 // A language store in memory, so tests neither read nor write the user's language file.
 class MemoryLangStore final : public proctyl::HostLangStore {
 public:
-    explicit MemoryLangStore(std::optional<QString> stored = std::nullopt) : stored(std::move(stored)) {}
+    explicit MemoryLangStore(std::optional<QString> stored = std::nullopt)
+        : stored(std::move(stored)) {}
     std::optional<QString> load() const override { return stored; }
     void save(const QString& code) override {
         stored = code;
@@ -32,7 +33,8 @@ inline std::vector<state::Override> languageOverrides(
     std::shared_ptr<proctyl::HostLangStore> asStore = store;
     return {proctyl::hostLangStoreProvider.overrideWithValue(asStore),
             proctyl::hostLocaleProvider.overrideWith([systemLanguage] {
-                return std::make_shared<proctyl::HostLocaleController>([systemLanguage] { return systemLanguage; });
+                return std::make_shared<proctyl::HostLocaleController>(
+                    [systemLanguage] { return systemLanguage; });
             })};
 }
 

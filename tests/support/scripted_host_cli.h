@@ -62,16 +62,19 @@ public:
     std::vector<std::shared_ptr<Run>> runsOf(const QString& command) const {
         std::vector<std::shared_ptr<Run>> found;
         for (const auto& run : runs)
-            if (!run->arguments.isEmpty() && run->arguments.first() == command) found.push_back(run);
+            if (!run->arguments.isEmpty() && run->arguments.first() == command)
+                found.push_back(run);
         return found;
     }
 
-    static proctyl::CliResult result(int exitCode, const QString& out = {}, const QString& err = {}) {
+    static proctyl::CliResult result(int exitCode, const QString& out = {},
+                                     const QString& err = {}) {
         return proctyl::CliResult{exitCode, out, err};
     }
 
 private:
-    QCoro::Task<proctyl::CliResult> start(QStringList arguments, bool elevated, std::stop_token stop) {
+    QCoro::Task<proctyl::CliResult> start(QStringList arguments, bool elevated,
+                                          std::stop_token stop) {
         auto run = std::make_shared<Run>();
         run->arguments = std::move(arguments);
         run->elevated = elevated;
@@ -80,7 +83,8 @@ private:
 
         std::optional<Answer> answer;
         const QString command = run->arguments.value(0);
-        if (auto queue = scriptedFor.find(command); queue != scriptedFor.end() && !queue->second.empty()) {
+        if (auto queue = scriptedFor.find(command);
+            queue != scriptedFor.end() && !queue->second.empty()) {
             answer = queue->second.front();
             queue->second.pop_front();
         } else if (auto fixed = alwaysFor.find(command); fixed != alwaysFor.end()) {
@@ -92,7 +96,8 @@ private:
             answer = always;
         }
         if (answer) {
-            if (auto* error = std::get_if<std::exception_ptr>(&*answer)) std::rethrow_exception(*error);
+            if (auto* error = std::get_if<std::exception_ptr>(&*answer))
+                std::rethrow_exception(*error);
             co_return std::get<proctyl::CliResult>(*answer);
         }
         Completer<proctyl::CliResult> reply = run->reply;
@@ -100,7 +105,8 @@ private:
         std::stop_callback kill(stop, [reply, run] {
             run->stopped = true;
             auto local = reply;
-            if (!local.done()) local.complete(proctyl::CliResult{-1, {}, {}});
+            if (!local.done())
+                local.complete(proctyl::CliResult{-1, {}, {}});
         });
         co_return co_await reply.wait();
     }

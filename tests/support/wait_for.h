@@ -25,8 +25,10 @@ T waitFor(QCoro::Task<T> task) {
         loop.quit();
     };
     auto running = runner();
-    if (!done) loop.exec();
-    if (error) std::rethrow_exception(error);
+    if (!done)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
     return std::move(*result);
 }
 

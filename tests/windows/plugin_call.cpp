@@ -1,7 +1,7 @@
 #include "plugin_call.h"
 
-#include "test_engine_protocol.h"
 #include "hex_text.h"
+#include "test_engine_protocol.h"
 
 std::string Described(const MethodAnswer& answer) {
     if (answer.kind == "success") {

@@ -47,7 +47,9 @@ TalvirTheme TalvirTheme::withTextScale(qreal factor) const {
         return *this;
     TalvirTheme theme = *this;
     theme.type = type.scaled(factor);
-    theme.components = buildComponentStyles(theme.color, theme.type, palette.value_or(TalvirPalette::light(color.primary)), theme.shape);
+    theme.components =
+        buildComponentStyles(theme.color, theme.type,
+                             palette.value_or(TalvirPalette::light(color.primary)), theme.shape);
     return theme;
 }
 

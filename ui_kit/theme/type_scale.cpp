@@ -31,8 +31,8 @@ TalvirTypeScale TalvirTypeScale::scaled(qreal factor) const {
     for (TalvirTextStyle* style :
          {&scale.displayLarge, &scale.displayMedium, &scale.displaySmall, &scale.headlineLarge,
           &scale.headlineMedium, &scale.headlineSmall, &scale.titleLarge, &scale.titleMedium,
-          &scale.titleSmall, &scale.bodyLarge, &scale.bodyMedium, &scale.bodySmall, &scale.labelLarge,
-          &scale.labelMedium, &scale.labelSmall, &scale.buttonLabel})
+          &scale.titleSmall, &scale.bodyLarge, &scale.bodyMedium, &scale.bodySmall,
+          &scale.labelLarge, &scale.labelMedium, &scale.labelSmall, &scale.buttonLabel})
         *style = style->scaled(factor);
     return scale;
 }

@@ -57,7 +57,8 @@ typedef struct {
 /* ---- Engine ---- */
 
 /* Loads the module and prepares the engine; NULL when the module cannot be loaded. */
-PROCTYL_EMBEDDING_EXPORT ProctylEngineRef ProctylEngineCreate(const ProctylEngineProperties* properties);
+PROCTYL_EMBEDDING_EXPORT ProctylEngineRef
+ProctylEngineCreate(const ProctylEngineProperties* properties);
 
 /* Destroys an engine that was never handed to a view controller. */
 PROCTYL_EMBEDDING_EXPORT bool ProctylEngineDestroy(ProctylEngineRef engine);
@@ -70,8 +71,8 @@ typedef void (*ProctylFrameCallback)(void* user_data);
 
 /* `callback` is called once, after the engine has produced its next frame, then dropped. */
 PROCTYL_EMBEDDING_EXPORT void ProctylEngineSetNextFrameCallback(ProctylEngineRef engine,
-                                                                 ProctylFrameCallback callback,
-                                                                 void* user_data);
+                                                                ProctylFrameCallback callback,
+                                                                void* user_data);
 
 /* Rereads the installed fonts. */
 PROCTYL_EMBEDDING_EXPORT void ProctylEngineReloadSystemFonts(ProctylEngineRef engine);
@@ -100,7 +101,8 @@ PROCTYL_EMBEDDING_EXPORT void ProctylViewControllerForceRedraw(ProctylViewContro
 PROCTYL_EMBEDDING_EXPORT void ProctylResyncOutputStreams(void);
 
 /* The view of a plugin's engine (NULL before a view exists). */
-PROCTYL_EMBEDDING_EXPORT ProctylViewRef ProctylPluginRegistrarGetView(ProctylPluginRegistrarRef registrar);
+PROCTYL_EMBEDDING_EXPORT ProctylViewRef
+ProctylPluginRegistrarGetView(ProctylPluginRegistrarRef registrar);
 
 #ifdef _WIN32
 /* ---- Windows: the view is a child window of the host's top-level window ---- */

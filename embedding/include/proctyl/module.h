@@ -16,7 +16,7 @@ namespace proctyl {
 struct MethodReply {
     enum class Kind { Success, Error, NoHandler };
     Kind kind = Kind::NoHandler;
-    QJsonValue value;  // Success
+    QJsonValue value;   // Success
     QString errorCode;  // Error
     QString errorMessage;
     QJsonValue errorDetails;
