@@ -210,22 +210,22 @@ void TestFaultsOnManualClock::hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit(
             return sim_->calls(status).size() > reads && sim_->runningTools(status).isEmpty();
         }));
     }
+    // The two reads end apart: each stopped program is reaped on the bridge's own thread and its
+    // end reaches the page in an event of its own, so both ends are waited for.
+    const QString checkFailed =
+        QStringLiteral("Could not check for a new version: Could not check for a new version.");
     QVERIFY(waitUntil([&] {
         for (qint64 pid : sim_->runningTools(doctor) + sim_->runningTools(check))
             if (hung.contains(pid))
                 return false;
-        return shown->textOf(QStringLiteral("machine-checks-summary")) == u"Could not check";
+        return shown->textOf(QStringLiteral("machine-checks-summary")) == u"Could not check" &&
+               shown->textOf(QStringLiteral("update-check-status")) == checkFailed;
     }));
-    QCOMPARE(
-        shown->textOf(QStringLiteral("update-check-status")),
-        QStringLiteral("Could not check for a new version: Could not check for a new version."));
     advance(1s);  // the first retries start, and hang again
     QVERIFY(waitUntil([&] {
         return sim_->runningTools(doctor).size() == 1 && sim_->runningTools(check).size() == 1;
     }));
     QCOMPARE(shown->textOf(QStringLiteral("machine-checks-summary")),
              QStringLiteral("Could not check"));
-    QCOMPARE(
-        shown->textOf(QStringLiteral("update-check-status")),
-        QStringLiteral("Could not check for a new version: Could not check for a new version."));
+    QCOMPARE(shown->textOf(QStringLiteral("update-check-status")), checkFailed);
 }
