@@ -32,7 +32,10 @@ class _Event(ctypes.Union):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+    # Ended by the signal itself: a Python handler would run only once XNextEvent returns, and
+    # libX11 waits again when its poll is interrupted, so with no further event the watch never
+    # ended. Every line is already written (line buffering).
+    signal.signal(signal.SIGTERM, signal.SIG_DFL)
     x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XOpenDisplay.argtypes = [ctypes.c_char_p]

@@ -1,5 +1,6 @@
 #include "host_process.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,6 +80,8 @@ HostProcess::HostProcess(const HostLaunch& launch)
         process_ = information.hProcess;
         process_id_ = information.dwProcessId;
         thread_id_ = information.dwThreadId;
+    } else {
+        start_error_ = GetLastError();
     }
     CloseHandle(error_file);
 }
@@ -96,15 +99,28 @@ HostProcess::~HostProcess() {
 }
 
 HWND HostProcess::WaitForWindow() {
+    // A case that finds no window says which of these it was: each has its own cause.
     if (process_ == nullptr) {
+        std::printf("    no host: CreateProcessW failed with error %lu\n", start_error_);
         return nullptr;
     }
-    WaitForInputIdle(process_, kExitTimeoutMs);
+    const ULONGLONG start = GetTickCount64();
+    const DWORD idle = WaitForInputIdle(process_, kExitTimeoutMs);
     HWND found = nullptr;
     WaitUntil([&] {
         found = FindHostWindow(process_id_, false);
         return found != nullptr || WaitForSingleObject(process_, 0) != WAIT_TIMEOUT;
     });
+    if (found == nullptr) {
+        DWORD exit_code = STILL_ACTIVE;
+        GetExitCodeProcess(process_, &exit_code);
+        if (exit_code != STILL_ACTIVE) {
+            std::printf("    no window: the host ended with exit code %lu\n", exit_code);
+        } else {
+            std::printf("    no window after %llu ms; WaitForInputIdle answered %lu\n",
+                        GetTickCount64() - start, idle);
+        }
+    }
     return found;
 }
 

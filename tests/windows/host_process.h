@@ -27,7 +27,8 @@ public:
 
     bool Started() const { return process_ != nullptr; }
 
-    // The host's top-level window once its message loop waits for input; nullptr if none.
+    // The host's top-level window once its message loop waits for input; nullptr if none, after
+    // printing why (no process, the process ended, or no window in time).
     HWND WaitForWindow();
     // The engine's view inside `window`.
     HWND FindView(HWND window) const;
@@ -47,6 +48,7 @@ private:
     HANDLE process_ = nullptr;
     DWORD process_id_ = 0;
     DWORD thread_id_ = 0;
+    DWORD start_error_ = ERROR_SUCCESS;  // CreateProcessW's, when it failed
 };
 
 // The folder of this test program, where the build puts the host and its DLLs.

@@ -15,6 +15,11 @@ set -euo pipefail
 
 dir=${PROCTYL_WINE_DIR:?PROCTYL_WINE_DIR names the session folder}
 wine_bin=/usr/lib/wine
+# Wine without address randomisation, and so every program it starts: this Wine has no preloader
+# to hold the fixed addresses a Windows process needs, and about one start in three thousand
+# found the shared user data's address already taken ("failed to map the shared user data:
+# c0000018"); CreateProcessW then failed with error 1359 (internal error).
+wine64=(setarch "$(uname -m)" --addr-no-randomize "$wine_bin/wine64")
 mkdir -p "$dir"
 
 export WINEPREFIX="$dir/prefix"
@@ -57,7 +62,7 @@ start)
     done
     use_display
     if [ ! -d "$WINEPREFIX/drive_c" ]; then
-        "$wine_bin/wine64" wineboot --init >"$dir/wineboot.log" 2>&1
+        "${wine64[@]}" wineboot --init >"$dir/wineboot.log" 2>&1
     fi
     # No window manager: Wine places and frames the windows itself, exactly where asked.
     cat >"$dir/settings.reg" <<'REG'
@@ -73,7 +78,7 @@ Windows Registry Editor Version 5.00
 [HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize]
 "AppsUseLightTheme"=-
 REG
-    "$wine_bin/wine64" regedit /S "$dir/settings.reg" \
+    "${wine64[@]}" regedit /S "$dir/settings.reg" \
         >>"$dir/wineboot.log" 2>&1
     recorder=${3:-}
     if [ -n "$recorder" ]; then
@@ -88,9 +93,9 @@ REG
             # Wine would also ask the folder window over DDE, which the recorder does not answer.
             printf '[-HKEY_CLASSES_ROOT\\Folder\\shell\\open\\ddeexec]\n'
         } >"$dir/handlers.reg"
-        "$wine_bin/wine64" regedit /S "$dir/handlers.reg" >>"$dir/wineboot.log" 2>&1
+        "${wine64[@]}" regedit /S "$dir/handlers.reg" >>"$dir/wineboot.log" 2>&1
     fi
-    setsid "$wine_bin/wine64" "$keeper" </dev/null >"$dir/keeper.log" 2>&1 &
+    setsid "${wine64[@]}" "$keeper" </dev/null >"$dir/keeper.log" 2>&1 &
     echo "wine_session: display $DISPLAY, prefix $WINEPREFIX"
     ;;
 run)
@@ -101,7 +106,7 @@ run)
     # (ctest) waits only for the test itself.
     output=$(mktemp "$dir/run.XXXXXX")
     status=0
-    "$wine_bin/wine64" "$@" >"$output" 2>&1 </dev/null || status=$?
+    "${wine64[@]}" "$@" >"$output" 2>&1 </dev/null || status=$?
     cat "$output"
     rm -f "$output"
     exit "$status"
@@ -121,7 +126,7 @@ run-watching-attention)
     done
     output=$(mktemp "$dir/run.XXXXXX")
     status=0
-    PROCTYL_ATTENTION_LOG="$log" "$wine_bin/wine64" "$@" >"$output" 2>&1 </dev/null || status=$?
+    PROCTYL_ATTENTION_LOG="$log" "${wine64[@]}" "$@" >"$output" 2>&1 </dev/null || status=$?
     kill "$watch" 2>/dev/null || true
     wait "$watch" 2>/dev/null || true
     cat "$output"
