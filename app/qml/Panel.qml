@@ -16,6 +16,12 @@ ColumnLayout {
 
     spacing: 16
 
+    // The status card is drawn first and the cards below it in the frame after: the server's state
+    // is on screen without waiting for the whole panel to be built.
+    FrameDrawn {
+        id: statusDrawn
+    }
+
     PanelState {
         id: panelState
         onStopConfirmationRequested: (title, body, keep, confirm) => stopDialog.ask(title, body, keep, confirm)
@@ -76,7 +82,7 @@ ColumnLayout {
     Loader {
         objectName: "setup-slot"
         Layout.fillWidth: true
-        active: panel.page.layout.setupCard
+        active: statusDrawn.drawn && panel.page.layout.setupCard
         visible: active
         sourceComponent: SetupRootCard {
             onOpen: panel.page.openSetupPage()
@@ -86,7 +92,7 @@ ColumnLayout {
     Loader {
         objectName: "address-slot"
         Layout.fillWidth: true
-        active: panel.page.layout.addressCard
+        active: statusDrawn.drawn && panel.page.layout.addressCard
         visible: active
         sourceComponent: AddressCard {
             page: panel.page
@@ -96,7 +102,7 @@ ColumnLayout {
     Loader {
         objectName: "main-card-slot"
         Layout.fillWidth: true
-        active: panel.page.layout.mainCard
+        active: statusDrawn.drawn && panel.page.layout.mainCard
         visible: active
         sourceComponent: TalvirCard {
             objectName: "main-card"
@@ -133,10 +139,15 @@ ColumnLayout {
         }
     }
 
-    Footer {
+    Loader {
+        objectName: "footer-slot"
         Layout.fillWidth: true
-        links: panel.page.footerLinks
-        onFollow: row => panel.page.followFooterLink(row)
+        active: statusDrawn.drawn
+        visible: active
+        sourceComponent: Footer {
+            links: panel.page.footerLinks
+            onFollow: row => panel.page.followFooterLink(row)
+        }
     }
 
     StopDialog {

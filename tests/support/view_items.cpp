@@ -22,6 +22,25 @@ void collect(QQuickItem* item, const QString& name, bool all, QList<QQuickItem*>
     }
 }
 
+// Views that build what follows once a frame has been drawn (the module's FrameDrawn, known here
+// by name: the kit's tests use these helpers without the module) are read once it has: a test
+// sees the whole view, as a person does a frame after it appears.
+bool framePending(const QQuickItem* item) {
+    if (item->inherits("proctyl::FrameDrawn"))
+        return !item->property("drawn").toBool() && item->window();
+    for (const QQuickItem* child : item->childItems()) {
+        if (framePending(child))
+            return true;
+    }
+    return false;
+}
+
+void waitForFramesDrawn(QQuickItem* under) {
+    const auto pending = [under] { return framePending(under); };
+    if (pending() && !QTest::qWaitFor([&] { return !pending(); }, 5000))
+        qWarning() << "a view waited in vain for its window to draw a frame";
+}
+
 }  // namespace
 
 bool shownOnScreen(const QQuickItem* item) {
@@ -34,15 +53,19 @@ bool shownOnScreen(const QQuickItem* item) {
 
 QQuickItem* findShown(QQuickItem* under, const QString& objectName) {
     QList<QQuickItem*> found;
-    if (under)
+    if (under) {
+        waitForFramesDrawn(under);
         collect(under, objectName, false, found);
+    }
     return found.value(0);
 }
 
 QList<QQuickItem*> findAllShown(QQuickItem* under, const QString& objectName) {
     QList<QQuickItem*> found;
-    if (under)
+    if (under) {
+        waitForFramesDrawn(under);
         collect(under, objectName, true, found);
+    }
     return found;
 }
 
