@@ -2,6 +2,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCoroSignal>
 #include <QDebug>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -36,6 +38,11 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // QML engine's loader thread while the steps below run on this one.
     QQmlComponent component(&engine, QUrl(QLatin1String(kRootView)), QQmlComponent::Asynchronous);
     talvir::ui::registerTalvirFonts();
+    // Text that no style of the kit sets (the controls' own, the dialogs') is in the kit's family
+    // too, not in the system's default font, which would otherwise be opened for it alone.
+    QFont font = QGuiApplication::font();
+    font.setFamilies({talvir::ui::talvirTextFamily()});
+    QGuiApplication::setFont(font);
 
     // The host has already set size, title and position; only readiness is waited for.
     co_await ensureWindowControlReady(&host->channels());

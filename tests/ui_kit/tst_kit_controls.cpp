@@ -41,7 +41,7 @@ void TestKitControls::iconNamesAreSingleGlyphs_data() {
     for (const char* name :
          {"info_outline", "check_circle_outline", "error_outline", "close", "check", "search",
           "more_vert", "menu", "add", "admin_panel_settings"}) {
-        QTest::newRow(name) << QString::fromLatin1(name) << false << "Material Icons";
+        QTest::newRow(name) << QString::fromLatin1(name) << false << "Talvir Icons";
     }
     QTest::newRow("admin_panel_settings, outlined")
         << "admin_panel_settings" << true << "Material Icons Outlined";

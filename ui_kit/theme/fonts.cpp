@@ -1,7 +1,7 @@
 #include "fonts.h"
 
-#include <QFont>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QResource>
@@ -36,7 +36,7 @@ QString talvirTextFamily() {
 }
 
 QString talvirIconFamily() {
-    return QStringLiteral("Material Icons");
+    return QStringLiteral(TALVIR_ICON_FAMILY);
 }
 
 QString talvirOutlinedIconFamily() {
