@@ -11,12 +11,14 @@
 // beneath it: the runner maps its window only once a frame of the page exists and the others
 // map at once, so the moment of mapping would not compare like with like. The status is on
 // screen from the first look at the status card's place from which on it shows what it shows
-// once the page has settled.
+// once the page has settled, to within a few levels of colour (kSameLookLevels); the figure with
+// pixel-exact looks is printed beside it.
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
+#include <cstdlib>
 #include <map>
 
 #include "map_watch.h"
@@ -31,6 +33,12 @@ namespace {
 const QRect kStatusArea(76, 108, 380, 44);
 // How long after the first frame the status area is watched.
 constexpr int kStatusWatchMs = 2000;
+// How far (in levels of 255, in any colour channel of any pixel) a look may be from the settled
+// one and still show what it shows. On the default renderer the glyphs of the status line move
+// by a level or two in a few pixels when the cards below add glyphs to the same glyph texture;
+// the status is no less on screen for that. Far below what tells the status from the page
+// without it (hundreds of pixels, by up to 240 levels).
+constexpr int kSameLookLevels = 4;
 
 struct Program {
     QString name;
@@ -50,16 +58,34 @@ struct Run {
     double mapMs = 0;
     double peakMiB = 0;
     std::optional<double> statusMs;
+    // The same with pixel-exact looks: the first from which on the place is the settled one bit
+    // for bit. For reading.
+    std::optional<double> exactStatusMs;
     QStringList renderer;  // what the scene graph says it uses, when asked
 };
 
-// The first look from which on the area kept the hash it has at the end, as milliseconds after
-// `startedAt`.
-std::optional<double> settledSince(const std::vector<bench::MapWatch::Look>& looks, quint64 settled,
-                                   qint64 startedAt) {
+// Whether two looks at the same place show the same, within kSameLookLevels.
+bool sameLook(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (std::abs(int(quint8(a[i])) - int(quint8(b[i]))) > kSameLookLevels)
+            return false;
+    }
+    return true;
+}
+
+// The first look from which on the area showed what `settled` shows (within kSameLookLevels, or
+// bit for bit with `exact`), as milliseconds after `startedAt`.
+std::optional<double> settledSince(const std::vector<bench::MapWatch::Look>& looks,
+                                   const bench::MapWatch::Look& settled, qint64 startedAt,
+                                   bool exact) {
     std::optional<qint64> since;
     for (const auto& look : looks) {
-        if (look.hash != settled)
+        const bool same = exact
+                              ? look.hash == settled.hash
+                              : look.hash == settled.hash || sameLook(look.pixels, settled.pixels);
+        if (!same)
             since.reset();
         else if (!since)
             since = look.at;
@@ -94,7 +120,7 @@ std::optional<Run> runOnce(bench::MapWatch& watch, const Program& program,
         if (program.hasStatus) {
             watchedMs = kStatusWatchMs;
             // Every 2 ms: fine enough for the figure, light enough not to slow the program.
-            looks = watch.watchArea(kStatusArea, watchedMs, 2000);
+            looks = watch.watchArea(kStatusArea, watchedMs, 2000, true);
         }
         QThread::msleep(std::max(0, settleMs - watchedMs));
         if (const auto peak = bench::peakResidentKiB(process.processId())) {
@@ -102,10 +128,13 @@ std::optional<Run> runOnce(bench::MapWatch& watch, const Program& program,
                       (*mappedAt - startedAt) / 1e6,
                       *peak / 1024.0,
                       std::nullopt,
+                      std::nullopt,
                       {}};
             if (program.hasStatus) {
-                if (const auto settled = watch.areaHash(kStatusArea))
-                    run->statusMs = settledSince(looks, *settled, startedAt);
+                if (const auto settled = watch.look(kStatusArea, true)) {
+                    run->statusMs = settledSince(looks, *settled, startedAt, false);
+                    run->exactStatusMs = settledSince(looks, *settled, startedAt, true);
+                }
             }
         }
     }
@@ -126,7 +155,7 @@ std::optional<Run> runOnce(bench::MapWatch& watch, const Program& program,
 }
 
 struct Series {
-    std::vector<double> start, map, peak, status;
+    std::vector<double> start, map, peak, status, exactStatus;
 };
 
 }  // namespace
@@ -196,6 +225,8 @@ int main(int argc, char** argv) {
                 series.peak.push_back(run->peakMiB);
                 if (run->statusMs)
                     series.status.push_back(*run->statusMs);
+                if (run->exactStatusMs)
+                    series.exactStatus.push_back(*run->exactStatusMs);
             }
         }
     }
@@ -219,6 +250,8 @@ int main(int argc, char** argv) {
             ms, QStringLiteral("<= first frame + 50 ms (%1 ms)").arg(ps.median + 50, 0, 'f', 2),
             st.median <= ps.median + 50);
         // For reading the three above.
+        out << "  running status, pixel-exact looks: panel "
+            << bench::describe(bench::summarize(of[panel.name].exactStatus), ms) << Qt::endl;
         out << "  mapped: panel " << bench::describe(bench::summarize(of[panel.name].map), ms)
             << " | floor " << bench::describe(bench::summarize(of[floor.name].map), ms) << Qt::endl;
         for (const Program& other : {bare, text}) {

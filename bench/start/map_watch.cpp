@@ -96,6 +96,11 @@ std::optional<qint64> MapWatch::waitForFirstPaint(int x, int y, unsigned long sc
 }
 
 std::optional<quint64> MapWatch::areaHash(const QRect& area) {
+    const auto seen = look(area, false);
+    return seen ? std::optional<quint64>(seen->hash) : std::nullopt;
+}
+
+std::optional<MapWatch::Look> MapWatch::look(const QRect& area, bool keepPixels) {
     if (!display_ || mapped_ == 0)
         return std::nullopt;
     XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -104,10 +109,10 @@ std::optional<quint64> MapWatch::areaHash(const QRect& area) {
     XSetErrorHandler(previous);
     if (image == nullptr)
         return std::nullopt;
-    const quint64 hash =
-        qHash(QByteArrayView(image->data, qsizetype(image->bytes_per_line) * image->height));
+    const QByteArrayView bytes(image->data, qsizetype(image->bytes_per_line) * image->height);
+    Look seen{0, qHash(bytes), keepPixels ? bytes.toByteArray() : QByteArray()};
     XDestroyImage(image);
-    return hash;
+    return seen;
 }
 
 std::optional<MapWatch::Pixels> MapWatch::windowPixels() {
@@ -131,14 +136,20 @@ std::optional<MapWatch::Pixels> MapWatch::windowPixels() {
     return pixels;
 }
 
-std::vector<MapWatch::Look> MapWatch::watchArea(const QRect& area, int forMs, int everyUs) {
+std::vector<MapWatch::Look> MapWatch::watchArea(const QRect& area, int forMs, int everyUs,
+                                                bool keepPixels) {
     std::vector<Look> looks;
     const qint64 deadline = monotonicNs() + qint64(forMs) * 1'000'000;
     while (monotonicNs() < deadline) {
-        const auto hash = areaHash(area);
+        auto seen = look(area, keepPixels);
         const qint64 lookedAt = monotonicNs();
-        if (hash)
-            looks.push_back({lookedAt, *hash});
+        if (seen) {
+            seen->at = lookedAt;
+            // The same picture as the look before shares its pixels.
+            if (keepPixels && !looks.empty() && looks.back().hash == seen->hash)
+                seen->pixels = looks.back().pixels;
+            looks.push_back(std::move(*seen));
+        }
         timespec pause{0, long(everyUs) * 1000};
         nanosleep(&pause, nullptr);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <optional>
@@ -32,15 +33,19 @@ public:
     // The pixel of the screen (the root window) at (x, y).
     unsigned long screenPixel(int x, int y);
 
-    // One look at a part of the window of the last waitForMapped: when, and a hash of its pixels.
+    // One look at a part of the window of the last waitForMapped: when, a hash of its pixels, and
+    // with `keepPixels` the pixels themselves (shared between looks that saw the same).
     struct Look {
         qint64 at = 0;
         quint64 hash = 0;
+        QByteArray pixels;
     };
     // A hash of the pixels of `area` of that window, none while it cannot be read.
     std::optional<quint64> areaHash(const QRect& area);
+    // The look at `area` of that window now, none while it cannot be read.
+    std::optional<Look> look(const QRect& area, bool keepPixels);
     // Looks at `area` every `everyUs` microseconds for `forMs` milliseconds.
-    std::vector<Look> watchArea(const QRect& area, int forMs, int everyUs);
+    std::vector<Look> watchArea(const QRect& area, int forMs, int everyUs, bool keepPixels = false);
     // The pixels of the whole window, row by row, and its size; none while it cannot be read.
     struct Pixels {
         int width = 0;
