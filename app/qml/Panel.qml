@@ -24,7 +24,7 @@ ColumnLayout {
 
     PanelState {
         id: panelState
-        onStopConfirmationRequested: (title, body, keep, confirm) => stopDialog.ask(title, body, keep, confirm)
+        onStopConfirmationRequested: (title, body, keep, confirm) => stopDialog.item.ask(title, body, keep, confirm)
     }
 
     // Read out once when the server stops by itself.
@@ -36,33 +36,38 @@ ColumnLayout {
         Accessible.name: text
     }
 
-    // Above the status card when the server stopped by itself, with the card's own action.
-    TalvirAlert {
-        objectName: "server-stop-alert"
+    // Above the status card when the server stopped by itself, with the card's own action. Built
+    // with the cards below: it shows only after two reads.
+    Loader {
+        objectName: "server-stop-alert-slot"
         Layout.fillWidth: true
-        visible: panel.page.stopAlert.shown
-        tone: panel.page.stopAlert.success ? TalvirTone.Success : TalvirTone.Danger
-        message: panel.page.stopAlert.text
+        active: statusDrawn.drawn
+        visible: active && panel.page.stopAlert.shown
+        sourceComponent: TalvirAlert {
+            objectName: "server-stop-alert"
+            tone: panel.page.stopAlert.success ? TalvirTone.Success : TalvirTone.Danger
+            message: panel.page.stopAlert.text
 
-        TalvirOutlinedButton {
-            objectName: "server-stop-alert-action"
-            visible: panel.page.stopAlert.restartShown
-            enabled: !panelState.busy
-            text: Texts.restartServer
-            onClicked: panelState.restartServer()
-        }
-        TalvirFilledButton {
-            objectName: "server-stop-alert-action"
-            visible: panel.page.stopAlert.startShown
-            enabled: !panelState.busy
-            text: Texts.startServer
-            onClicked: panelState.startServer()
-        }
-        TalvirIconButton {
-            objectName: "server-stop-alert-close"
-            iconName: "close"
-            text: Texts.close
-            onClicked: panel.page.dismissStopAlert()
+            TalvirOutlinedButton {
+                objectName: "server-stop-alert-action"
+                visible: panel.page.stopAlert.restartShown
+                enabled: !panelState.busy
+                text: Texts.restartServer
+                onClicked: panelState.restartServer()
+            }
+            TalvirFilledButton {
+                objectName: "server-stop-alert-action"
+                visible: panel.page.stopAlert.startShown
+                enabled: !panelState.busy
+                text: Texts.startServer
+                onClicked: panelState.startServer()
+            }
+            TalvirIconButton {
+                objectName: "server-stop-alert-close"
+                iconName: "close"
+                text: Texts.close
+                onClicked: panel.page.dismissStopAlert()
+            }
         }
     }
 
@@ -74,7 +79,7 @@ ColumnLayout {
         onRestart: panelState.restartServer()
         onStart: panelState.startServer()
         onStop: {
-            stopDialog.returnFocusTo = statusCard.moreButton
+            stopDialog.item.returnFocusTo = statusCard.moreButton
             panelState.confirmStop()
         }
     }
@@ -150,9 +155,15 @@ ColumnLayout {
         }
     }
 
-    StopDialog {
+    // Built with the cards below: asked for only from the status card's menu.
+    Loader {
         id: stopDialog
-        parent: Overlay.overlay
-        onConfirmed: panelState.stopConfirmed()
+        active: statusDrawn.drawn
+        // A dialog takes no place among the cards.
+        visible: false
+        sourceComponent: StopDialog {
+            parent: Overlay.overlay
+            onConfirmed: panelState.stopConfirmed()
+        }
     }
 }
