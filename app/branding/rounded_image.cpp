@@ -1,5 +1,6 @@
 #include "rounded_image.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +8,20 @@
 #include <cmath>
 
 namespace proctyl {
+
+void RoundedImage::open(QImageReader& reader) const {
+    // By the format its name gives, first: told nothing, or left to look at the contents, the
+    // reader loads every image format plugin to ask it about the file (four libraries, for a
+    // PNG that Qt reads itself).
+    reader.setFileName(path_);
+    reader.setFormat(QFileInfo(path_).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (reader.canRead())
+        return;
+    reader.setFileName(path_);
+    reader.setFormat(QByteArray());
+    reader.setAutoDetectImageFormat(true);
+}
 
 RoundedImage::RoundedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -20,7 +35,8 @@ void RoundedImage::setSource(const QUrl& source) {
                          : source.scheme() == u"qrc" ? u':' + source.path()
                                                      : source.toString();
     path_ = path;
-    const QImageReader reader(path_);
+    QImageReader reader;
+    open(reader);
     loadable_ = reader.canRead() && reader.size().isValid();
     scaled_ = QImage();
     emit sourceChanged();
@@ -44,7 +60,8 @@ void RoundedImage::paint(QPainter* painter) {
     if (pixels.isEmpty())
         return;
     if (scaled_.size() != pixels) {
-        QImageReader reader(path_);
+        QImageReader reader;
+        open(reader);
         // Decoded whole and scaled smoothly where the format cannot decode at a size.
         reader.setScaledSize(pixels);
         scaled_ = reader.read();

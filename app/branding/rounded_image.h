@@ -5,6 +5,8 @@
 #include <QQuickPaintedItem>
 #include <QUrl>
 
+class QImageReader;
+
 namespace proctyl {
 
 // An image clipped, with anti-aliasing, to a rounded square of the given corner radius. The image
@@ -33,6 +35,9 @@ signals:
     void radiusChanged();
 
 private:
+    // Points `reader` at the image.
+    void open(QImageReader& reader) const;
+
     QUrl source_;
     QString path_;
     bool loadable_ = false;

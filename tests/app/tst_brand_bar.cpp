@@ -1,8 +1,11 @@
 #include "tst_brand_bar.h"
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/branding/rounded_image.h"
 #include "app/l10n/locale_controller.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
@@ -97,6 +100,37 @@ void TestBrandBar::logoIsTheImageScaledIntoARoundedSquare() {
     }());
     QCOMPARE(frame.pixelColor((origin + QPointF(0.5, 0.5)).toPoint()), QColor("#FFFFFF"));
     QCOMPARE(frame.pixelColor((origin + QPointF(39.5, 39.5)).toPoint()), QColor("#FFFFFF"));
+}
+
+void TestBrandBar::imageIsReadWhateverItsNameSays_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("its format") << "logo.png" << true;
+    QTest::newRow("upper case") << "LOGO.PNG" << true;
+    QTest::newRow("no suffix") << "logo" << true;
+    QTest::newRow("another format's name") << "logo.jpg" << true;
+    QTest::newRow("an unknown suffix") << "logo.image" << true;
+    QTest::newRow("no image at all") << "notes.png" << false;
+}
+
+// Read by the format its name gives, and from its contents where the name says nothing or lies.
+void TestBrandBar::imageIsReadWhateverItsNameSays() {
+    QFETCH(QString, name);
+    QFETCH(bool, loaded);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (name.startsWith(u"notes")) {
+        QFile notes(path);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not an image");
+    } else {
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path, "PNG"));
+    }
+    proctyl::RoundedImage logo;
+    logo.setSource(QUrl::fromLocalFile(path));
+    QCOMPARE(logo.loaded(), loaded);
 }
 
 QTEST_MAIN(TestBrandBar)

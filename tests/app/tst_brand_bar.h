@@ -11,4 +11,6 @@ private slots:
     void markWithoutTaglineAndAtAnotherSize();
     void narrowBarWrapsTheTextsBesideTheLogo();
     void logoIsTheImageScaledIntoARoundedSquare();
+    void imageIsReadWhateverItsNameSays_data();
+    void imageIsReadWhateverItsNameSays();
 };

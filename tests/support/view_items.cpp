@@ -37,8 +37,13 @@ bool framePending(const QQuickItem* item) {
 
 void waitForFramesDrawn(QQuickItem* under) {
     const auto pending = [under] { return framePending(under); };
-    if (pending() && !QTest::qWaitFor([&] { return !pending(); }, 5000))
+    if (!pending())
+        return;
+    if (!QTest::qWaitFor([&] { return !pending(); }, 5000))
         qWarning() << "a view waited in vain for its window to draw a frame";
+    // What was built then is laid out at the window's next polish.
+    else if (under->window() && !QQuickTest::qWaitForPolish(under->window()))
+        qWarning() << "the window did not polish the items built after a frame in time";
 }
 
 }  // namespace
