@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +132,53 @@ void TestBrandBar::imageIsReadWhateverItsNameSays() {
     proctyl::RoundedImage logo;
     logo.setSource(QUrl::fromLocalFile(path));
     QCOMPARE(logo.loaded(), loaded);
+}
+
+void TestBrandBar::imageIsDrawnAtItsSizeWhateverWasReadAhead_data() {
+    QTest::addColumn<qreal>("implicitSize");
+    QTest::addColumn<qreal>("drawnSize");
+    QTest::newRow("drawn at the size read ahead") << 24.0 << 24.0;
+    QTest::newRow("laid out larger") << 24.0 << 40.0;
+    QTest::newRow("laid out smaller") << 40.0 << 16.0;
+    QTest::newRow("no size to read ahead at") << 0.0 << 24.0;
+}
+
+// What is read before the item is laid out is only used at the size it was read for.
+void TestBrandBar::imageIsDrawnAtItsSizeWhateverWasReadAhead() {
+    QFETCH(qreal, implicitSize);
+    QFETCH(qreal, drawnSize);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("logo.png");
+    // A fine checkerboard, which a picture read at another size and stretched blurs.
+    QImage image(64, 64, QImage::Format_ARGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixelColor(x, y, (x / 8 + y / 8) % 2 ? Qt::blue : Qt::red);
+    QVERIFY(image.save(path, "PNG"));
+
+    proctyl::RoundedImage logo;
+    logo.setImplicitWidth(implicitSize);
+    logo.setImplicitHeight(implicitSize);
+    logo.setSource(QUrl::fromLocalFile(path));
+    logo.setSize({drawnSize, drawnSize});
+    const int d = int(drawnSize);
+    QImage drawn(d, d, QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    logo.paint(&painter);
+    painter.end();
+
+    // Square corners: the whole square is the picture read at the size it is drawn.
+    const QImage reference =
+        image.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int worst = 0;
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = reference.pixelColor(x, y);
+            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+        }
+    QVERIFY2(worst <= 8, qPrintable(QStringLiteral("%1 levels off").arg(worst)));
 }
 
 QTEST_MAIN(TestBrandBar)

@@ -13,4 +13,6 @@ private slots:
     void logoIsTheImageScaledIntoARoundedSquare();
     void imageIsReadWhateverItsNameSays_data();
     void imageIsReadWhateverItsNameSays();
+    void imageIsDrawnAtItsSizeWhateverWasReadAhead_data();
+    void imageIsDrawnAtItsSizeWhateverWasReadAhead();
 };
