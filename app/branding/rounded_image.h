@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QUrl>
-#include <future>
 
 class QImageReader;
 
@@ -12,10 +11,7 @@ namespace proctyl {
 
 // An image clipped, with anti-aliasing, to a rounded square of the given corner radius. The image
 // is read at the size it is drawn (item size × device pixel ratio), scaled smoothly, and only that
-// copy is kept: the logo's 512-pixel file takes 1 MiB decoded, drawn at 40 pixels. Where the item
-// has its implicit size with its source, the image is read at that size on a thread of its own, so
-// that the first frame does not wait for the decoding (3 ms for the logo) on the thread that
-// draws it.
+// copy is kept: the logo's 512-pixel file takes 1 MiB decoded, drawn at 40 pixels.
 class RoundedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -34,30 +30,19 @@ public:
 
     void paint(QPainter* painter) override;
 
-protected:
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
-
 signals:
     void sourceChanged();
     void radiusChanged();
 
 private:
-    // Reads the image at `pixels`, or a null image.
-    static QImage read(const QString& path, QSize pixels);
-    // The size in pixels the image is drawn at, for a size in points.
-    QSize pixelsFor(QSizeF size) const;
-    // Starts reading the image at its implicit size, where it is known and not read yet.
-    void readAhead();
+    // Points `reader` at the image.
+    void open(QImageReader& reader) const;
 
     QUrl source_;
     QString path_;
     bool loadable_ = false;
     // Read when first painted at a size; only paint() touches it.
     QImage scaled_;
-    // The image being read ahead, and at what size. Set on the item's thread and taken by paint(),
-    // which runs while that thread waits for the scene to be synchronised.
-    std::future<QImage> ahead_;
-    QSize aheadPixels_;
     qreal radius_ = 0;
 };
 

@@ -18,9 +18,8 @@ RowLayout {
 
     RoundedImage {
         objectName: "brand-logo"
-        // Its own size, known before the row is laid out, so the image is read ahead at it.
-        implicitWidth: mark.size
-        implicitHeight: mark.size
+        Layout.preferredWidth: mark.size
+        Layout.preferredHeight: mark.size
         Layout.alignment: Qt.AlignVCenter
         radius: 0.22 * mark.size
         source: Branding.assetUrl(mark.branding.logoAsset)

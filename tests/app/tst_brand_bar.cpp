@@ -134,18 +134,17 @@ void TestBrandBar::imageIsReadWhateverItsNameSays() {
     QCOMPARE(logo.loaded(), loaded);
 }
 
-void TestBrandBar::imageIsDrawnAtItsSizeWhateverWasReadAhead_data() {
-    QTest::addColumn<qreal>("implicitSize");
+void TestBrandBar::imageIsReadAtTheSizeItIsDrawn_data() {
+    QTest::addColumn<qreal>("firstSize");
     QTest::addColumn<qreal>("drawnSize");
-    QTest::newRow("drawn at the size read ahead") << 24.0 << 24.0;
-    QTest::newRow("laid out larger") << 24.0 << 40.0;
-    QTest::newRow("laid out smaller") << 40.0 << 16.0;
-    QTest::newRow("no size to read ahead at") << 0.0 << 24.0;
+    QTest::newRow("drawn once") << 24.0 << 24.0;
+    QTest::newRow("laid out larger after its first frame") << 24.0 << 40.0;
+    QTest::newRow("laid out smaller after its first frame") << 40.0 << 16.0;
 }
 
-// What is read before the item is laid out is only used at the size it was read for.
-void TestBrandBar::imageIsDrawnAtItsSizeWhateverWasReadAhead() {
-    QFETCH(qreal, implicitSize);
+// A picture read for one size is not stretched to another: the item reads it again.
+void TestBrandBar::imageIsReadAtTheSizeItIsDrawn() {
+    QFETCH(qreal, firstSize);
     QFETCH(qreal, drawnSize);
     QTemporaryDir folder;
     const QString path = folder.filePath("logo.png");
@@ -157,23 +156,25 @@ void TestBrandBar::imageIsDrawnAtItsSizeWhateverWasReadAhead() {
     QVERIFY(image.save(path, "PNG"));
 
     proctyl::RoundedImage logo;
-    logo.setImplicitWidth(implicitSize);
-    logo.setImplicitHeight(implicitSize);
     logo.setSource(QUrl::fromLocalFile(path));
-    logo.setSize({drawnSize, drawnSize});
-    const int d = int(drawnSize);
-    QImage drawn(d, d, QImage::Format_ARGB32);
-    drawn.fill(Qt::white);
-    QPainter painter(&drawn);
-    logo.paint(&painter);
-    painter.end();
+    const auto paintAt = [&logo](qreal size) {
+        logo.setSize({size, size});
+        const int pixels = int(size);
+        QImage drawn(pixels, pixels, QImage::Format_ARGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        logo.paint(&painter);
+        return drawn;
+    };
+    paintAt(firstSize);
+    const QImage drawn = paintAt(drawnSize);
 
     // Square corners: the whole square is the picture read at the size it is drawn.
     const QImage reference =
         image.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int worst = 0;
-    for (int y = 0; y < d; ++y)
-        for (int x = 0; x < d; ++x) {
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
             const QColor a = drawn.pixelColor(x, y), b = reference.pixelColor(x, y);
             worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                               std::abs(a.blue() - b.blue())});

@@ -13,6 +13,6 @@ private slots:
     void logoIsTheImageScaledIntoARoundedSquare();
     void imageIsReadWhateverItsNameSays_data();
     void imageIsReadWhateverItsNameSays();
-    void imageIsDrawnAtItsSizeWhateverWasReadAhead_data();
-    void imageIsDrawnAtItsSizeWhateverWasReadAhead();
+    void imageIsReadAtTheSizeItIsDrawn_data();
+    void imageIsReadAtTheSizeItIsDrawn();
 };
