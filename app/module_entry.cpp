@@ -2,19 +2,17 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCoroSignal>
 #include <QDebug>
-#include <QFont>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 
+#include "module_fonts.h"
 #include "module_runtime.h"
 #include "platform/platform_holders.h"
 #include "platform/text_scale.h"
 #include "platform/window_control.h"
 #include "proctyl/module.h"
-#include "theme/fonts.h"
 #include "theme/theme.h"
 
 // The maker's kit is linked in; its QML module registers from here.
@@ -37,12 +35,7 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // The main page's types (the controls' and the kit's modules, the compiled views) load on the
     // QML engine's loader thread while the steps below run on this one.
     QQmlComponent component(&engine, QUrl(QLatin1String(kRootView)), QQmlComponent::Asynchronous);
-    talvir::ui::registerTalvirFonts();
-    // Text that no style of the kit sets (the controls' own, the dialogs') is in the kit's family
-    // too, not in the system's default font, which would otherwise be opened for it alone.
-    QFont font = QGuiApplication::font();
-    font.setFamilies({talvir::ui::talvirTextFamily()});
-    QGuiApplication::setFont(font);
+    addKitFontsBeforeAnyText();
 
     // The host has already set size, title and position; only readiness is waited for.
     co_await ensureWindowControlReady(&host->channels());

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class TestModuleFonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstFrameKeepsTheLayoutOfTextMadeAfterTheFonts();
+};
