@@ -99,6 +99,23 @@ void TestKitTheme::generatedRolesKeepTheReference() {
     QCOMPARE(argbHex(roleOf(TalvirTheme::light().color, qPrintable(role))), expected);
 }
 
+// The kit carries its seed's scheme written out; it must be what the generator makes of the seed,
+// every role (the replaced ones too), so that a new seed or a change to the generator shows here.
+void TestKitTheme::writtenOutSeedSchemeIsTheGeneratedOne() {
+    const talvir::color::Scheme generated = talvir::color::schemeFidelity(kTalvirSeed, false, 0.0);
+    const TalvirColorScheme written = talvirSeedScheme();
+    QStringList differing;
+    for (const auto& entry : talvir::color::schemeRoles()) {
+        const QByteArray name(entry.name.data(), qsizetype(entry.name.size()));
+        const QString expected = hexString(generated.*entry.field);
+        const QString actual = argbHex(roleOf(written, name.constData()));
+        if (actual != expected)
+            differing << QStringLiteral("%1: %2, generated %3")
+                             .arg(QLatin1String(name), actual, expected);
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+}
+
 void TestKitTheme::lightPaletteTones_data() {
     QTest::addColumn<int>("tone");
     QTest::addColumn<QString>("foreground");

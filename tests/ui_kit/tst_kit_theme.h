@@ -12,6 +12,7 @@ private slots:
     void replacedRoles();
     void generatedRolesKeepTheReference_data();
     void generatedRolesKeepTheReference();
+    void writtenOutSeedSchemeIsTheGeneratedOne();
 
     void lightPaletteTones_data();
     void lightPaletteTones();

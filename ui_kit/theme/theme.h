@@ -48,6 +48,9 @@ inline constexpr unsigned kTalvirSeed = 0xFF6D28D9;
 // text, and its primary and error.
 TalvirColorScheme talvirLightScheme();
 
+// The fidelity scheme of the seed, light, at standard contrast, as generated, every role.
+TalvirColorScheme talvirSeedScheme();
+
 // The component styles built from a scheme, type scale, palette and shapes.
 TalvirComponentStyles buildComponentStyles(const TalvirColorScheme& color,
                                            const TalvirTypeScale& type,
