@@ -3,7 +3,9 @@
 // against the floor (one card with a title, a line of text in Inter, a Button and a Switch), each
 // started in turn, under the X display of $DISPLAY. For reading the figures, a bare Qt Quick
 // window with only a colour and a window with one card of text are measured the same way. All
-// of it twice, side by side: on Qt's default renderer and on Qt Quick's software scene graph.
+// of it twice, side by side: on Qt's default renderer, where the goals hold, and on Qt Quick's
+// software scene graph, against the same thresholds. Exits 1 when a goal is missed, 2 when a
+// program could not be measured.
 //
 //   bench_start [runs] [settle-ms]
 //
@@ -51,6 +53,9 @@ struct Renderer {
     QString name;
     // Set in the environment of every program; the default renderer sets nothing.
     QString backend;
+    // The goals hold on the renderer the panel gets by itself, on Windows too (bench/README.md,
+    // "The renderers"); the other one is measured side by side against the same thresholds.
+    bool goalsHold = true;
 };
 
 struct Run {
@@ -163,7 +168,7 @@ struct Series {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    const int runs = arguments.size() > 1 ? arguments[1].toInt() : 10;
+    const int runs = arguments.size() > 1 ? arguments[1].toInt() : 20;
     const int settleMs = arguments.size() > 2 ? arguments[2].toInt() : 4000;
     QTextStream out(stdout);
     // One connection for the whole run: an X server resets when its last client goes.
@@ -184,7 +189,7 @@ int main(int argc, char** argv) {
     const std::vector<Program> programs{bare, floor, panel, text};
     const std::vector<Renderer> renderers{
         {QStringLiteral("Qt's default renderer"), QString()},
-        {QStringLiteral("the software scene graph"), QStringLiteral("software")}};
+        {QStringLiteral("the software scene graph"), QStringLiteral("software"), false}};
 
     // figures[renderer][program]
     std::map<QString, std::map<QString, Series>> figures;
@@ -235,20 +240,26 @@ int main(int argc, char** argv) {
     const QString ms = QStringLiteral("ms"), mib = QStringLiteral("MiB");
     for (const Renderer& renderer : renderers) {
         auto& of = figures[renderer.name];
-        out << "on " << renderer.name << ':' << Qt::endl;
+        out << "on " << renderer.name << (renderer.goalsHold ? "" : ", side by side") << ':'
+            << Qt::endl;
+        bool metHere = true;
         const auto ps = bench::summarize(of[panel.name].start);
         const auto fs = bench::summarize(of[floor.name].start);
         const auto pm = bench::summarize(of[panel.name].peak);
         const auto fm = bench::summarize(of[floor.name].peak);
         const auto st = bench::summarize(of[panel.name].status);
-        met &= bench::reportRatio(QStringLiteral("start to first frame"), ps, floor.name, fs, ms,
-                                  QStringLiteral("ratio <= 1.15"), ps.median <= 1.15 * fs.median);
-        met &= bench::reportRatio(QStringLiteral("peak resident memory"), pm, floor.name, fm, mib,
-                                  QStringLiteral("ratio <= 1.15"), pm.median <= 1.15 * fm.median);
-        met &= bench::reportRatio(
+        metHere &=
+            bench::reportRatio(QStringLiteral("start to first frame"), ps, floor.name, fs, ms,
+                               QStringLiteral("ratio <= 1.15"), ps.median <= 1.15 * fs.median);
+        metHere &=
+            bench::reportRatio(QStringLiteral("peak resident memory"), pm, floor.name, fm, mib,
+                               QStringLiteral("ratio <= 1.15"), pm.median <= 1.15 * fm.median);
+        metHere &= bench::reportRatio(
             QStringLiteral("running status on screen"), st, QStringLiteral("its first frame"), ps,
             ms, QStringLiteral("<= first frame + 50 ms (%1 ms)").arg(ps.median + 50, 0, 'f', 2),
             st.median <= ps.median + 50);
+        if (renderer.goalsHold)
+            met &= metHere;
         // For reading the three above.
         out << "  running status, pixel-exact looks: panel "
             << bench::describe(bench::summarize(of[panel.name].exactStatus), ms) << Qt::endl;
