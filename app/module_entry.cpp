@@ -7,8 +7,10 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 
+#include "host_controller/host_status_controller.h"
 #include "module_fonts.h"
 #include "module_runtime.h"
+#include "platform/frame_synchronized.h"
 #include "platform/platform_holders.h"
 #include "platform/text_scale.h"
 #include "platform/window_control.h"
@@ -22,19 +24,37 @@ namespace proctyl {
 
 namespace {
 
+// The first frame's view, then the application that takes its place.
+constexpr const char* kStartView = "qrc:/qt/qml/Proctyl/StartView.qml";
 constexpr const char* kRootView = "qrc:/qt/qml/Proctyl/ProctylHostApp.qml";
+// How long the application waits for the start view's frame before it is built all the same.
+constexpr std::chrono::milliseconds kStartFrameWait{200};
 // What the main page loads by file once the first status is read (HostPage.qml).
 constexpr const char* kLaterViews[] = {"qrc:/qt/qml/Proctyl/Panel.qml",
                                        "qrc:/qt/qml/Proctyl/Failed.qml"};
+
+// The item of a component loaded on the loader thread, once it is loaded; null (and said why)
+// when it cannot be created.
+QCoro::Task<QQuickItem*> createWhenLoaded(QQmlComponent& component, const char* what) {
+    while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
+    QObject* object = component.create();
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        qWarning().noquote() << what << "could not be created:" << component.errorString();
+        delete object;
+    }
+    co_return item;
+}
 
 QCoro::Task<> runModule(ModuleHost* host) {
     // The toolkit binding: our kit restyles the Basic style and carries its own fonts. The style
     // is chosen before any view imports the controls.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlEngine& engine = host->qmlEngine();
-    // The main page's types (the controls' and the kit's modules, the compiled views) load on the
-    // QML engine's loader thread while the steps below run on this one.
-    QQmlComponent component(&engine, QUrl(QLatin1String(kRootView)), QQmlComponent::Asynchronous);
+    // The start view's few types, then the application's (the kit's modules, the compiled
+    // views), load on the QML engine's loader thread while the steps below run on this one.
+    QQmlComponent startView(&engine, QUrl(QLatin1String(kStartView)), QQmlComponent::Asynchronous);
+    QQmlComponent application(&engine, QUrl(QLatin1String(kRootView)), QQmlComponent::Asynchronous);
     addKitFontsBeforeAnyText();
 
     // The host has already set size, title and position; only readiness is waited for.
@@ -46,19 +66,23 @@ QCoro::Task<> runModule(ModuleHost* host) {
     auto* runtime = new ModuleRuntime(engine);
     runtime->container().notifier(platformChannelsProvider)->set(&host->channels());
     runtime->container().notifier(assetsFolderProvider)->set(host->assetsPath());
-    while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
-    QObject* root = component.create();
-    auto* item = qobject_cast<QQuickItem*>(root);
-    if (!item) {
-        qWarning().noquote() << "The main page could not be created:" << component.errorString();
-        delete root;
-        co_return;
-    }
-    // The views that follow the first status load on the loader thread while the first frame is
-    // drawn, so that showing the status only builds them.
+    // The first status is read from now on, not only once the main page exists.
+    runtime->container().read(hostStatusProvider);
+
+    QQuickItem* start = co_await createWhenLoaded(startView, "The start view");
+    if (start)
+        host->setRootItem(start);
+    // The views that follow the first status load on the loader thread after the application's,
+    // so that showing the status only builds them.
     for (const char* view : kLaterViews)
         new QQmlComponent(&engine, QUrl(QLatin1String(view)), QQmlComponent::Asynchronous, runtime);
-    host->setRootItem(item);
+    // The application is built once the start view's frame is synchronised: built before, it
+    // would hold that frame back.
+    if (start)
+        co_await frameSynchronized(start->window(), kStartFrameWait);
+    QQuickItem* root = co_await createWhenLoaded(application, "The main page");
+    if (root)
+        host->setRootItem(root);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TestFrameSynchronized : public QObject {
+    Q_OBJECT
+
+private slots:
+    void returnsOnceTheWindowSynchronised();
+    void returnsWhenItsTimeIsUpWithoutAFrame_data();
+    void returnsWhenItsTimeIsUpWithoutAFrame();
+};
