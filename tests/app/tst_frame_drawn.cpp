@@ -5,30 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <atomic>
 #include <memory>
 
 #include "app/platform/frame_drawn.h"
+#include "support/shown_window.h"
 
 using proctyl::FrameDrawn;
-
-namespace {
-
-std::unique_ptr<QQuickWindow> shownWindow() {
-    auto window = std::make_unique<QQuickWindow>();
-    window->resize(200, 200);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    // One frame drawn before the test begins.
-    QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
-    window->update();
-    if (!swapped.wait(5000))
-        return nullptr;
-    return window;
-}
-
-}  // namespace
 
 void TestFrameDrawn::notDrawnWhileTheWindowDrawsNothing() {
     QQuickWindow hidden;
@@ -42,7 +24,7 @@ void TestFrameDrawn::notDrawnWhileTheWindowDrawsNothing() {
 }
 
 void TestFrameDrawn::drawnByTheFrameAfterItCameInOnce() {
-    const auto window = shownWindow();
+    const auto window = testing_support::shownIdleWindow();
     QVERIFY(window);
     FrameDrawn gate(window->contentItem());
     QSignalSpy drawn(&gate, &FrameDrawn::drawnChanged);
@@ -60,12 +42,9 @@ void TestFrameDrawn::drawnByTheFrameAfterItCameInOnce() {
 }
 
 void TestFrameDrawn::frameUnderWayWhenItCameInDoesNotCount() {
-    const auto window = shownWindow();
+    const auto window = testing_support::shownIdleWindow();
     QVERIFY(window);
-    std::atomic_int syncs = 0;
-    connect(
-        window.get(), &QQuickWindow::afterSynchronizing, window.get(), [&] { ++syncs; },
-        Qt::DirectConnection);
+    const testing_support::SyncCount syncs(window.get());
     // Each frame takes a while to draw: with a render thread, this thread goes on meanwhile.
     connect(
         window.get(), &QQuickWindow::beforeRendering, window.get(), [] { QThread::msleep(30); },
@@ -73,11 +52,11 @@ void TestFrameDrawn::frameUnderWayWhenItCameInDoesNotCount() {
     for (int round = 0; round < 5; ++round) {
         // The item comes in while a frame synchronised without it is still being drawn (with a
         // render thread; without one, the frame has ended by then).
-        const int syncsBefore = syncs;
+        const int syncsBefore = syncs.value();
         QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
         window->update();
         // Checked as soon as each event is handled (QTRY_* looks only every 50 ms).
-        QVERIFY(QTest::qWaitFor([&] { return syncs > syncsBefore; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return syncs.value() > syncsBefore; }, 5000));
         FrameDrawn gate(window->contentItem());
         QSignalSpy drawn(&gate, &FrameDrawn::drawnChanged);
         if (swapped.isEmpty()) {

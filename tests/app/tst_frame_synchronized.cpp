@@ -3,29 +3,14 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <atomic>
 #include <memory>
 
 #include "app/platform/frame_synchronized.h"
+#include "support/shown_window.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-std::unique_ptr<QQuickWindow> shownWindow() {
-    auto window = std::make_unique<QQuickWindow>();
-    window->resize(200, 200);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    // The frames of showing it are over before the test begins.
-    QSignalSpy swapped(window.get(), &QQuickWindow::frameSwapped);
-    window->update();
-    if (!swapped.wait(5000))
-        return nullptr;
-    QTest::qWait(50);
-    return window;
-}
 
 // Runs the wait; `done` turns true once it has returned.
 QCoro::Task<> waitAndMark(QQuickWindow* window, std::chrono::milliseconds atMost, bool* done) {
@@ -36,22 +21,19 @@ QCoro::Task<> waitAndMark(QQuickWindow* window, std::chrono::milliseconds atMost
 }  // namespace
 
 void TestFrameSynchronized::returnsOnceTheWindowSynchronised() {
-    const auto window = shownWindow();
+    const auto window = testing_support::shownIdleWindow();
     QVERIFY(window);
-    std::atomic_int syncs = 0;
-    connect(
-        window.get(), &QQuickWindow::afterSynchronizing, window.get(), [&] { ++syncs; },
-        Qt::DirectConnection);
+    const testing_support::SyncCount syncs(window.get());
     // Far longer than the test may take: it returns for the frame, not for its time.
     bool done = false;
     auto waiting = waitAndMark(window.get(), 10min, &done);
     QTest::qWait(100);
     QVERIFY(!done);  // the window drew nothing meanwhile
-    QCOMPARE(syncs.load(), 0);
+    QCOMPARE(syncs.value(), 0);
 
     window->update();
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
-    QVERIFY(syncs.load() >= 1);
+    QVERIFY(syncs.value() >= 1);
 }
 
 void TestFrameSynchronized::returnsWhenItsTimeIsUpWithoutAFrame_data() {
@@ -65,10 +47,7 @@ void TestFrameSynchronized::returnsWhenItsTimeIsUpWithoutAFrame() {
     QFETCH(QString, window);
     auto hidden = std::make_unique<QQuickWindow>();
     hidden->resize(200, 200);
-    std::atomic_int syncs = 0;
-    connect(
-        hidden.get(), &QQuickWindow::afterSynchronizing, hidden.get(), [&] { ++syncs; },
-        Qt::DirectConnection);
+    const testing_support::SyncCount syncs(hidden.get());
     hidden->update();
     bool done = false;
     auto waiting = waitAndMark(window == u"none" ? nullptr : hidden.get(), 50ms, &done);
@@ -76,7 +55,7 @@ void TestFrameSynchronized::returnsWhenItsTimeIsUpWithoutAFrame() {
     if (window == u"gone")
         hidden.reset();
     QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
-    QCOMPARE(syncs.load(), 0);
+    QCOMPARE(syncs.value(), 0);
 }
 
 QTEST_MAIN(TestFrameSynchronized)
