@@ -1,7 +1,6 @@
 #include "frame_synchronized.h"
 
 #include <QCoroSignal>
-#include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
 
