@@ -1,7 +1,9 @@
 #include "rounded_image.h"
 
+#include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -9,19 +11,61 @@
 
 namespace proctyl {
 
-void RoundedImage::open(QImageReader& reader) const {
+namespace {
+
+// Points `reader` at the image at `path`.
+void openImage(QImageReader& reader, const QString& path) {
     // By the format its name gives, first: told nothing, or left to look at the contents, the
     // reader loads every image format plugin to ask it about the file (four libraries, for a
     // PNG that Qt reads itself).
-    reader.setFileName(path_);
-    reader.setFormat(QFileInfo(path_).suffix().toLower().toLatin1());
+    reader.setFileName(path);
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     if (reader.canRead())
         return;
-    reader.setFileName(path_);
+    reader.setFileName(path);
     reader.setFormat(QByteArray());
     reader.setAutoDetectImageFormat(true);
 }
+
+// The pictures read so far, by file and size, shared by every item of the process: each brand
+// bar draws the logo (the start view's, then the main page's), and reading the 512-pixel file
+// takes milliseconds, inside a frame's synchronisation, when the UI thread waits. paint() runs
+// on the render thread, hence the lock. Only small copies are kept.
+class ScaledImages {
+public:
+    QImage read(const QString& path, QSize pixels) {
+        const QString key =
+            QStringLiteral("%1@%2x%3").arg(path).arg(pixels.width()).arg(pixels.height());
+        {
+            const QMutexLocker locked(&mutex_);
+            if (const QImage* known = images_.object(key))
+                return *known;
+        }
+        QImageReader reader;
+        openImage(reader, path);
+        // Decoded whole and scaled smoothly where the format cannot decode at a size.
+        reader.setScaledSize(pixels);
+        const QImage image = reader.read();
+        if (!image.isNull()) {
+            const QMutexLocker locked(&mutex_);
+            images_.insert(key, new QImage(image), qsizetype(image.sizeInBytes()));
+        }
+        return image;
+    }
+
+private:
+    QMutex mutex_;
+    // In bytes: a few logos at the sizes they are drawn.
+    QCache<QString, QImage> images_{qsizetype(1) << 20};
+};
+
+ScaledImages& scaledImages() {
+    static ScaledImages images;
+    return images;
+}
+
+}  // namespace
 
 RoundedImage::RoundedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
@@ -36,7 +80,7 @@ void RoundedImage::setSource(const QUrl& source) {
                                                      : source.toString();
     path_ = path;
     QImageReader reader;
-    open(reader);
+    openImage(reader, path_);
     loadable_ = reader.canRead() && reader.size().isValid();
     scaled_ = QImage();
     emit sourceChanged();
@@ -60,11 +104,7 @@ void RoundedImage::paint(QPainter* painter) {
     if (pixels.isEmpty())
         return;
     if (scaled_.size() != pixels) {
-        QImageReader reader;
-        open(reader);
-        // Decoded whole and scaled smoothly where the format cannot decode at a size.
-        reader.setScaledSize(pixels);
-        scaled_ = reader.read();
+        scaled_ = scaledImages().read(path_, pixels);
         if (scaled_.isNull())
             return;
     }

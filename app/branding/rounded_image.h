@@ -5,13 +5,12 @@
 #include <QQuickPaintedItem>
 #include <QUrl>
 
-class QImageReader;
-
 namespace proctyl {
 
 // An image clipped, with anti-aliasing, to a rounded square of the given corner radius. The image
 // is read at the size it is drawn (item size × device pixel ratio), scaled smoothly, and only that
-// copy is kept: the logo's 512-pixel file takes 1 MiB decoded, drawn at 40 pixels.
+// copy is kept: the logo's 512-pixel file takes 1 MiB decoded, drawn at 40 pixels. Each file is
+// read once for each size, for all the items of the process.
 class RoundedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -35,9 +34,6 @@ signals:
     void radiusChanged();
 
 private:
-    // Points `reader` at the image.
-    void open(QImageReader& reader) const;
-
     QUrl source_;
     QString path_;
     bool loadable_ = false;

@@ -134,44 +134,32 @@ void TestBrandBar::imageIsReadWhateverItsNameSays() {
     QCOMPARE(logo.loaded(), loaded);
 }
 
-void TestBrandBar::imageIsReadAtTheSizeItIsDrawn_data() {
-    QTest::addColumn<qreal>("firstSize");
-    QTest::addColumn<qreal>("drawnSize");
-    QTest::newRow("drawn once") << 24.0 << 24.0;
-    QTest::newRow("laid out larger after its first frame") << 24.0 << 40.0;
-    QTest::newRow("laid out smaller after its first frame") << 40.0 << 16.0;
-}
+namespace {
 
-// A picture read for one size is not stretched to another: the item reads it again.
-void TestBrandBar::imageIsReadAtTheSizeItIsDrawn() {
-    QFETCH(qreal, firstSize);
-    QFETCH(qreal, drawnSize);
-    QTemporaryDir folder;
-    const QString path = folder.filePath("logo.png");
-    // A fine checkerboard, which a picture read at another size and stretched blurs.
+// A fine checkerboard, which a picture read at another size and stretched blurs.
+QImage checkerboard() {
     QImage image(64, 64, QImage::Format_ARGB32);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             image.setPixelColor(x, y, (x / 8 + y / 8) % 2 ? Qt::blue : Qt::red);
-    QVERIFY(image.save(path, "PNG"));
+    return image;
+}
 
-    proctyl::RoundedImage logo;
-    logo.setSource(QUrl::fromLocalFile(path));
-    const auto paintAt = [&logo](qreal size) {
-        logo.setSize({size, size});
-        const int pixels = int(size);
-        QImage drawn(pixels, pixels, QImage::Format_ARGB32);
-        drawn.fill(Qt::white);
-        QPainter painter(&drawn);
-        logo.paint(&painter);
-        return drawn;
-    };
-    paintAt(firstSize);
-    const QImage drawn = paintAt(drawnSize);
+QImage paintAt(proctyl::RoundedImage& logo, qreal size) {
+    logo.setSize({size, size});
+    const int pixels = int(size);
+    QImage drawn(pixels, pixels, QImage::Format_ARGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    logo.paint(&painter);
+    return drawn;
+}
 
-    // Square corners: the whole square is the picture read at the size it is drawn.
+// The largest difference, in levels of any channel, between what was drawn and the picture
+// scaled smoothly to its size (square corners: the whole square is the picture).
+int levelsOff(const QImage& drawn, const QImage& picture) {
     const QImage reference =
-        image.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        picture.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int worst = 0;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) {
@@ -179,7 +167,59 @@ void TestBrandBar::imageIsReadAtTheSizeItIsDrawn() {
             worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
                               std::abs(a.blue() - b.blue())});
         }
+    return worst;
+}
+
+}  // namespace
+
+void TestBrandBar::imageIsReadAtTheSizeItIsDrawn_data() {
+    QTest::addColumn<qreal>("firstSize");
+    QTest::addColumn<qreal>("drawnSize");
+    // Whether the second drawing is another item's, of the same file.
+    QTest::addColumn<bool>("anotherItem");
+    QTest::newRow("drawn once") << 24.0 << 24.0 << false;
+    QTest::newRow("laid out larger after its first frame") << 24.0 << 40.0 << false;
+    QTest::newRow("laid out smaller after its first frame") << 40.0 << 16.0 << false;
+    QTest::newRow("another item, the same size") << 24.0 << 24.0 << true;
+    QTest::newRow("another item, larger") << 24.0 << 40.0 << true;
+    QTest::newRow("another item, smaller") << 40.0 << 16.0 << true;
+}
+
+// A picture read for one size is not stretched to another, whichever item read it first.
+void TestBrandBar::imageIsReadAtTheSizeItIsDrawn() {
+    QFETCH(qreal, firstSize);
+    QFETCH(qreal, drawnSize);
+    QFETCH(bool, anotherItem);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("logo.png");
+    const QImage image = checkerboard();
+    QVERIFY(image.save(path, "PNG"));
+
+    proctyl::RoundedImage first, second;
+    first.setSource(QUrl::fromLocalFile(path));
+    second.setSource(QUrl::fromLocalFile(path));
+    paintAt(first, firstSize);
+    const QImage drawn = paintAt(anotherItem ? second : first, drawnSize);
+    const int worst = levelsOff(drawn, image);
     QVERIFY2(worst <= 8, qPrintable(QStringLiteral("%1 levels off").arg(worst)));
+}
+
+// Every brand bar draws the logo: a size once read serves the next item without reading the
+// file again (here it is gone meanwhile); another size is read from the file.
+void TestBrandBar::logoIsReadOnceForEachSize() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("logo.png");
+    const QImage image = checkerboard();
+    QVERIFY(image.save(path, "PNG"));
+    proctyl::RoundedImage first, second, third;
+    for (auto* logo : {&first, &second, &third}) logo->setSource(QUrl::fromLocalFile(path));
+    paintAt(first, 32);
+    QVERIFY(QFile::remove(path));
+
+    const int worst = levelsOff(paintAt(second, 32), image);
+    QVERIFY2(worst <= 8, qPrintable(QStringLiteral("%1 levels off").arg(worst)));
+    const QImage unread = paintAt(third, 20);
+    QCOMPARE(unread.pixelColor(10, 10), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestBrandBar)

@@ -15,4 +15,5 @@ private slots:
     void imageIsReadWhateverItsNameSays();
     void imageIsReadAtTheSizeItIsDrawn_data();
     void imageIsReadAtTheSizeItIsDrawn();
+    void logoIsReadOnceForEachSize();
 };
