@@ -16,8 +16,8 @@ ColumnLayout {
 
     spacing: 16
 
-    // The status card is drawn first and the cards below it in the frame after: the server's state
-    // is on screen without waiting for the whole panel to be built.
+    // The status card's state is drawn first; its actions and the cards below it come in the frame
+    // after: the server's state is on screen without waiting for the whole panel to be built.
     FrameDrawn {
         id: statusDrawn
     }
@@ -76,6 +76,7 @@ ColumnLayout {
         Layout.fillWidth: true
         look: panel.page.statusCard
         busy: panelState.busy
+        actionsAllowed: statusDrawn.drawn
         onRestart: panelState.restartServer()
         onStart: panelState.startServer()
         onStop: {

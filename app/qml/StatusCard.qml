@@ -11,12 +11,16 @@ TalvirCard {
 
     property statusCardLook look
     property bool busy: false
+    // Whether the actions may be built: the panel keeps them back while the card's first frame
+    // is drawn, so that the server's state is on screen first and the actions come in the frame
+    // after, with the cards below.
+    property bool actionsAllowed: true
     signal restart()
     signal start()
     signal stop()
 
     // Where the keyboard goes back after the stop confirmation.
-    readonly property Item moreButton: moreButton
+    readonly property Item moreButton: moreSlot.item
     readonly property bool wide: width - 32 >= stateBlock.implicitWidth + 16 + actions.implicitWidth
 
     padding: 16
@@ -71,6 +75,9 @@ TalvirCard {
             }
         }
 
+        // Each action is built the first time it shows (once `actionsAllowed`) and kept from then
+        // on: the card of a running server builds no Start button, and the menu waits for its
+        // first opening.
         RowLayout {
             id: actions
             objectName: "status-actions"
@@ -78,46 +85,60 @@ TalvirCard {
             visible: card.look.actionsShown
             spacing: 8
 
-            TalvirOutlinedButton {
-                objectName: "status-restart"
-                visible: card.look.restartShown
-                enabled: !card.busy
-                text: Texts.restartServer
-                onClicked: card.restart()
-            }
-            TalvirIconButton {
-                id: moreButton
-                objectName: "status-more"
-                visible: card.look.restartShown
-                enabled: !card.busy
-                iconName: "more_vert"
-                text: Texts.moreActions
-                onClicked: moreMenu.open()
-
-                PageCover {
-                    shown: moreMenu.visible
+            TalvirShownOnce {
+                shown: card.actionsAllowed && card.look.restartShown
+                sourceComponent: TalvirOutlinedButton {
+                    objectName: "status-restart"
+                    enabled: !card.busy
+                    text: Texts.restartServer
+                    onClicked: card.restart()
                 }
+            }
+            TalvirShownOnce {
+                id: moreSlot
+                shown: card.actionsAllowed && card.look.restartShown
+                sourceComponent: TalvirIconButton {
+                    id: moreButton
+                    objectName: "status-more"
+                    enabled: !card.busy
+                    iconName: "more_vert"
+                    text: Texts.moreActions
+                    onClicked: {
+                        menuSlot.active = true
+                        menuSlot.item.open()
+                    }
 
-                TalvirMenu {
-                    id: moreMenu
-                    objectName: "status-more-menu"
-                    returnFocusTo: moreButton
-                    x: moreButton.width - width
-                    y: moreButton.height
+                    PageCover {
+                        shown: menuSlot.item !== null && menuSlot.item.visible
+                    }
 
-                    TalvirMenuItem {
-                        objectName: "status-stop"
-                        text: Texts.stopServerMenu
-                        onTriggered: card.stop()
+                    Loader {
+                        id: menuSlot
+                        active: false
+                        sourceComponent: TalvirMenu {
+                            objectName: "status-more-menu"
+                            parent: moreButton
+                            returnFocusTo: moreButton
+                            x: moreButton.width - width
+                            y: moreButton.height
+
+                            TalvirMenuItem {
+                                objectName: "status-stop"
+                                text: Texts.stopServerMenu
+                                onTriggered: card.stop()
+                            }
+                        }
                     }
                 }
             }
-            TalvirFilledButton {
-                objectName: "status-start"
-                visible: card.look.startShown
-                enabled: !card.busy
-                text: Texts.startServer
-                onClicked: card.start()
+            TalvirShownOnce {
+                shown: card.actionsAllowed && card.look.startShown
+                sourceComponent: TalvirFilledButton {
+                    objectName: "status-start"
+                    enabled: !card.busy
+                    text: Texts.startServer
+                    onClicked: card.start()
+                }
             }
         }
     }

@@ -101,6 +101,34 @@ void TestPanelView::cardsStackForTheStatus() {
     QCOMPARE(shown, cards);
 }
 
+void TestPanelView::statusCardBuildsOnlyTheActionsItShows_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("built");
+    QTest::addColumn<QStringList>("notBuilt");
+    QTest::newRow("running") << QString::fromLatin1(running)
+                             << QStringList{"status-restart", "status-more"}
+                             << QStringList{"status-start", "status-more-menu", "status-stop"};
+    QTest::newRow("stopped") << QString::fromLatin1(stopped) << QStringList{"status-start"}
+                             << QStringList{"status-restart", "status-more", "status-more-menu"};
+}
+
+// The card builds the actions of its state only, and the menu when it is first opened: they
+// cost the first status its time on screen. Opened, the menu offers the stop.
+void TestPanelView::statusCardBuildsOnlyTheActionsItShows() {
+    QFETCH(QString, status);
+    QFETCH(QStringList, built);
+    QFETCH(QStringList, notBuilt);
+    showWith(status);
+    QTRY_VERIFY(page_->visibleItem(built.first()));
+    for (const QString& name : built) QVERIFY2(page_->visibleItem(name), qPrintable(name));
+    for (const QString& name : notBuilt)
+        QVERIFY2(!page_->root()->findChild<QObject*>(name), qPrintable(name));
+    if (built.contains(QStringLiteral("status-more"))) {
+        QVERIFY(page_->click("status-more"));
+        QTRY_VERIFY(page_->visibleItem("status-stop"));
+    }
+}
+
 void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
     showWith(running);
     const auto doctorRuns = cli_->runsOf("doctor").size();

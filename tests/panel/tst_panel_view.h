@@ -14,6 +14,8 @@ private slots:
     void cleanup();
     void cardsStackForTheStatus_data();
     void cardsStackForTheStatus();
+    void statusCardBuildsOnlyTheActionsItShows_data();
+    void statusCardBuildsOnlyTheActionsItShows();
     void failedCommandShowsOneDangerToastAndRerunsTheChecks();
     void successfulCommandShowsNoToastAndRerunsTheChecks();
     void keepRunningOrDismissingRunsNothing_data();

@@ -217,7 +217,11 @@ void TestSoak::anHourLeavesNothingBehind() {
     const std::size_t timers = page_->clock().pendingTimers();
     const QStringList holders = liveHolders(page_->container());
     QCOMPARE(holders, (QStringList{"status", "machine checks", "update check", "texts"}));
-    const QStringList objects = windowObjects(page_->view());
+    // The page's objects are counted once each command has run once, the server running again:
+    // controls are built the first time they show (the menu, the Start button, tooltips) and
+    // kept from then on.
+    constexpr int objectsCountedAfter = 150;
+    QStringList objects;
 
     int updates = 0;
     for (int refresh = 1; refresh <= refreshes; ++refresh) {
@@ -240,6 +244,8 @@ void TestSoak::anHourLeavesNothingBehind() {
             QVERIFY(update(QStringLiteral("update-start")));
             ++updates;
         }
+        if (refresh == objectsCountedAfter)
+            objects = windowObjects(page_->view());
     }
     QCOMPARE(page_->clock().now(), std::chrono::milliseconds(refreshes * 5s));
     QVERIFY(page_->visibleItem("update-installed"));

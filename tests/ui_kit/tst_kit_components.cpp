@@ -152,6 +152,54 @@ Item {
     QCOMPARE(card->height(), expected.height() + 2 * expected.y());
 }
 
+void TestKitComponents::shownOnceBuildsOnFirstShowAndKeeps_data() {
+    // What `shown` is at creation and then becomes, in turn.
+    QTest::addColumn<QList<bool>>("shown");
+    QTest::newRow("never shown") << QList<bool>{false};
+    QTest::newRow("shown from the start") << QList<bool>{true};
+    QTest::newRow("shown later") << QList<bool>{false, true};
+    QTest::newRow("shown, then hidden") << QList<bool>{true, false};
+    QTest::newRow("hidden and shown again") << QList<bool>{false, true, false, true};
+}
+
+// Nothing is built until the slot is first shown; from then on the same control stays, hidden
+// while the slot is, with what it holds (here a text typed into it).
+void TestKitComponents::shownOnceBuildsOnFirstShowAndKeeps() {
+    QFETCH(QList<bool>, shown);
+    KitView view;
+    const QString qml = QStringLiteral(R"(
+import QtQuick
+import TalvirUi
+Item {
+    TalvirShownOnce {
+        objectName: "slot"
+        shown: %1
+        sourceComponent: TextInput { objectName: "built" }
+    }
+})")
+                            .arg(shown.first() ? "true" : "false");
+    QVERIFY(view.show(qml.toUtf8()));
+    QQuickItem* slot = view.find(QStringLiteral("slot"));
+    QVERIFY(slot);
+    QPointer<QQuickItem> first;
+    for (qsizetype step = 0; step < shown.size(); ++step) {
+        slot->setProperty("shown", shown[step]);
+        const bool everShown =
+            std::any_of(shown.begin(), shown.begin() + step + 1, [](bool s) { return s; });
+        QQuickItem* built = view.find(QStringLiteral("built"));
+        QCOMPARE(built != nullptr, everShown);
+        QCOMPARE(slot->isVisible(), shown[step]);
+        if (!built)
+            continue;
+        if (!first) {
+            first = built;
+            built->setProperty("text", QStringLiteral("typed"));
+        }
+        QCOMPARE(built, first.data());
+        QCOMPARE(built->property("text").toString(), QStringLiteral("typed"));
+    }
+}
+
 void TestKitComponents::alertColoursAndIcon_data() {
     QTest::addColumn<int>("tone");
     QTest::addColumn<QString>("icon");

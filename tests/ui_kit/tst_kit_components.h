@@ -20,6 +20,9 @@ private slots:
     void cardContentSitsInsideItsPadding_data();
     void cardContentSitsInsideItsPadding();
 
+    void shownOnceBuildsOnFirstShowAndKeeps_data();
+    void shownOnceBuildsOnFirstShowAndKeeps();
+
     void alertColoursAndIcon_data();
     void alertColoursAndIcon();
 

@@ -71,10 +71,18 @@ Button {
         }
     }
 
-    TalvirToolTip {
-        objectName: control.objectName ? control.objectName + "-tooltip" : ""
-        text: control.text
-        visible: control.showToolTip && !control.toolTipDismissed
-                 && (control.hovered || control.visualFocus)
+    // Built the first time it is to show: a page has many icon buttons, and a tooltip (a popup)
+    // costs more to build than the button.
+    TalvirShownOnce {
+        id: toolTipSlot
+        readonly property bool wanted: control.showToolTip && !control.toolTipDismissed
+                                       && (control.hovered || control.visualFocus)
+        shown: wanted
+        sourceComponent: TalvirToolTip {
+            parent: control
+            objectName: control.objectName ? control.objectName + "-tooltip" : ""
+            text: control.text
+            visible: toolTipSlot.wanted
+        }
     }
 }
