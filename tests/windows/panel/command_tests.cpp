@@ -15,7 +15,9 @@ void ARestartAnswered77RunsElevatedAndSucceeds(Check& check) {
     if (!StartAndWaitForTitle(world, panel, kRunningTitle)) {
         return;
     }
-    const auto view = panel.Describe();
+    // The card's actions come in the frame after its state.
+    const auto view = panel.WaitForView(
+        [](const ViewDescription& shown) { return shown.Named("status-restart") != nullptr; });
     const ViewItem* restart = view ? view->Named("status-restart") : nullptr;
     if (!check.Expect(restart != nullptr, "the status card offers a restart")) {
         return;
