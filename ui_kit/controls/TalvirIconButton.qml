@@ -75,14 +75,13 @@ Button {
     // costs more to build than the button.
     TalvirShownOnce {
         id: toolTipSlot
-        readonly property bool wanted: control.showToolTip && !control.toolTipDismissed
-                                       && (control.hovered || control.visualFocus)
-        shown: wanted
+        shown: control.showToolTip && !control.toolTipDismissed
+               && (control.hovered || control.visualFocus)
         sourceComponent: TalvirToolTip {
             parent: control
             objectName: control.objectName ? control.objectName + "-tooltip" : ""
             text: control.text
-            visible: toolTipSlot.wanted
+            visible: toolTipSlot.shown
         }
     }
 }
