@@ -142,6 +142,25 @@ bool TestSoak::settle() {
     return true;
 }
 
+// The page is up: the cards below the status card are built (a frame after it), the machine checks
+// and the update check they start have ended, and what those ends queued has happened. Counts taken
+// before that moment would include the readings' limit timers and pipes, or not, by chance.
+bool TestSoak::pageIsUp() {
+    state::Container& container = page_->container();
+    const auto ended = [&container](const auto& holder) {
+        return container.exists(holder) && !container.read(holder).isLoading();
+    };
+    const bool up = QTest::qWaitFor(
+        [&] {
+            return page_->visibleItem(QStringLiteral("main-card")) &&
+                   ended(proctyl::hostDoctorProvider) && ended(proctyl::hostUpdateProvider);
+        },
+        30000);
+    if (!up)
+        qWarning() << "the page's cards or their first readings did not end";
+    return up && settle();
+}
+
 bool TestSoak::clickWhenShown(const QString& objectName) {
     if (QTest::qWaitFor([&] { return page_->visibleItem(objectName) != nullptr; }, 5000) &&
         page_->click(objectName))
@@ -207,7 +226,7 @@ void TestSoak::anHourLeavesNothingBehind() {
     int toastCount = 0;
     connect(toasts, &talvir::ui::TalvirToastHostBase::toastShown, this,
             [&toastCount] { ++toastCount; });
-    QVERIFY(settle());
+    QVERIFY(pageIsUp());
     QVERIFY(titleIs(running));
     QVERIFY(page_->visibleItem("update-check"));
 
@@ -248,6 +267,7 @@ void TestSoak::anHourLeavesNothingBehind() {
             objects = windowObjects(page_->view());
     }
     QCOMPARE(page_->clock().now(), std::chrono::milliseconds(refreshes * 5s));
+    QVERIFY(pageIsUp());
     QVERIFY(page_->visibleItem("update-installed"));
     QVERIFY(titleIs(running));
 

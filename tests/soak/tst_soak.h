@@ -21,6 +21,7 @@ private slots:
 private:
     void writeFile(const QString& name, const QByteArray& content);
     bool settle();
+    bool pageIsUp();
     bool clickWhenShown(const QString& objectName);
     bool titleIs(const QString& title);
     bool command(int slot);
