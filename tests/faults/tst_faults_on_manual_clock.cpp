@@ -16,16 +16,19 @@ using namespace std::chrono_literals;
 
 void TestFaultsOnManualClock::init() {
     sim_ = std::make_unique<faults::SimFolder>();
+    cli_ = std::make_shared<faults::ObservedHostCli>(QStringLiteral(SIM_TOOL_PATH));
 }
 
 void TestFaultsOnManualClock::cleanup() {
     shown_ = nullptr;
+    cli_.reset();
     sim_.reset();
 }
 
 std::unique_ptr<faults::FaultPage> TestFaultsOnManualClock::page() {
-    auto fixture = std::make_unique<faults::FaultPage>(testing_support::withEnglish(
-        {proctyl::hostCliPathProvider.overrideWithValue(QStringLiteral(SIM_TOOL_PATH))}));
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    auto fixture = std::make_unique<faults::FaultPage>(
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
     if (!fixture->show(QStringLiteral("ProctylHostApp.qml")))
         return nullptr;
     shown_ = fixture.get();
@@ -53,8 +56,8 @@ void TestFaultsOnManualClock::advance(std::chrono::milliseconds step) {
 void TestFaultsOnManualClock::advanceWithToolRuns(std::chrono::milliseconds step) {
     advance(step);
     // The tool takes its real time: a read started by this step must not outlast 15 s of a clock
-    // that moves faster than it.
-    QVERIFY(waitUntil([] { return faults::childProcesses().isEmpty(); }));
+    // that moves faster than it, so the page takes its result before the clock moves on.
+    QVERIFY(waitUntil([this] { return cli_->inFlight() == 0; }));
     for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
 }
 
@@ -101,12 +104,10 @@ void TestFaultsOnManualClock::progressNeverWrittenEndsAtThePollLimit() {
     auto shown = page();
     QVERIFY(shown);
     QVERIFY(startUpdate(*shown));
-    // The command has ended; the poll has made its first read and waits for the next.
-    QVERIFY(waitUntil([&] {
-        return !sim_->calls(QStringLiteral("update")).isEmpty() &&
-               sim_->runningTools(QStringLiteral("update")).isEmpty();
-    }));
-    QTest::qWait(50);
+    // The command's end has reached the page; from there the poll has made its first read and
+    // waits for the next.
+    const QString update = QStringLiteral("update");
+    QVERIFY(waitUntil([&] { return cli_->started(update) == 1 && cli_->inFlight(update) == 0; }));
     for (int read = 1; read < proctyl::updatePollLimit; ++read) {
         advanceWithToolRuns(proctyl::updatePollEvery);
     }
@@ -167,7 +168,16 @@ QTEST_MAIN(TestFaultsOnManualClock)
 // A doctor and an update check that never answer. Each press of the start-at-boot switch asks for
 // the checks anew: the run whose result can no longer be shown is stopped, so one run is left,
 // not one per press. After 60 s a run is stopped and fails like any failed read.
+void TestFaultsOnManualClock::hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit_data() {
+    QTest::addColumn<int>("lagMs");
+    QTest::newRow("results taken at once") << 0;
+    // A loaded machine: the page takes each result well after the tool's process has gone.
+    QTest::newRow("results taken 30 ms after the tool's end") << 30;
+}
+
 void TestFaultsOnManualClock::hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit() {
+    QFETCH(int, lagMs);
+    cli_->lag = std::chrono::milliseconds(lagMs);
     sim_->writeScenario(
         R"({"doctor": {"delayMs": 600000}, "update --check": {"delayMs": 600000}})");
     auto shown = page();
@@ -200,15 +210,14 @@ void TestFaultsOnManualClock::hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit(
     // Both reads are stopped at their limit: "Could not check" and the check-failed text, which
     // stay while the retries run.
     const QList<qint64> hung = sim_->runningTools(doctor) + sim_->runningTools(check);
-    // In steps of the status period, each status read let end in real time, so that only the
-    // hung reads meet their limit.
+    // In steps of the status period, each status read let end in real time and its result taken
+    // by the page before the clock moves on, so that only the hung reads meet their limit.
     const QString status = QStringLiteral("status --json");
     for (auto moved = 0ms; moved < proctyl::readingLimit; moved += 5s) {
-        const qsizetype reads = sim_->calls(status).size();
+        const int reads = cli_->started(status);
         advance(5s);
-        QVERIFY(waitUntil([&] {
-            return sim_->calls(status).size() > reads && sim_->runningTools(status).isEmpty();
-        }));
+        QVERIFY(waitUntil(
+            [&] { return cli_->started(status) > reads && cli_->inFlight(status) == 0; }));
     }
     // The two reads end apart: each stopped program is reaped on the bridge's own thread and its
     // end reaches the page in an event of its own, so both ends are waited for.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fault_page.h"
+#include "observed_host_cli.h"
 #include "sim_folder.h"
 
 // Faults whose limits are minutes of the panel's own clock: real runs of the simulated tool, the
@@ -19,6 +20,7 @@ private slots:
     void hungStatusReadEndsAfterFifteenSeconds();
     void progressNeverWrittenEndsAtThePollLimit();
     void halfWrittenProgressIsNeverShown();
+    void hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit_data();
     void hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit();
 
 private:
@@ -34,5 +36,6 @@ private:
     bool startUpdate(faults::FaultPage& shown);
 
     std::unique_ptr<faults::SimFolder> sim_;
+    std::shared_ptr<faults::ObservedHostCli> cli_;
     faults::FaultPage* shown_ = nullptr;
 };
