@@ -13,7 +13,8 @@ FaultPage::~FaultPage() {
     for (qint64 pid : childProcesses()) ::kill(pid_t(pid), SIGKILL);
     QElapsedTimer waited;
     waited.start();
-    while (!childProcesses().isEmpty() && waited.elapsed() < 10000) QTest::qWait(5);
+    while ((!childProcesses().isEmpty() || !runsTaken_()) && waited.elapsed() < 10000)
+        QTest::qWait(5);
     QTest::qWait(20);
 }
 

@@ -29,6 +29,7 @@ std::unique_ptr<faults::FaultPage> TestFaultsOnManualClock::page() {
     std::shared_ptr<proctyl::HostCli> cli = cli_;
     auto fixture = std::make_unique<faults::FaultPage>(
         testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    fixture->keepUntil([cli = cli_] { return cli->inFlight() == 0; });
     if (!fixture->show(QStringLiteral("ProctylHostApp.qml")))
         return nullptr;
     shown_ = fixture.get();
