@@ -35,6 +35,12 @@ constexpr CatalogueEntry entries[] = {
     {"failedGeneral",
      "Could not read the server status. Try again; if it keeps failing, run the installer again.",
      "Chưa đọc được trạng thái máy chủ. Hãy thử lại; nếu vẫn lỗi, chạy lại bộ cài."},
+    {"failedTimedOut",
+     "The server tool did not answer within %1 seconds; the machine may be busy. The panel keeps "
+     "reading the status; Try again reads it now.",
+     "Công cụ máy chủ không trả lời trong %1 giây; có thể máy đang bận. Bảng điều khiển vẫn tiếp "
+     "tục "
+     "đọc trạng thái; bấm Thử lại để đọc ngay."},
     {"tryAgain", "Try again", "Thử lại"},
 
     // Server status card.
@@ -60,6 +66,24 @@ constexpr CatalogueEntry entries[] = {
      "The exam server stopped answering at %1. Exam machines cannot connect until it runs again.",
      "Máy chủ thi ngừng phản hồi lúc %1. Máy thi không kết nối được cho đến khi máy chủ chạy lại."},
     {"serverRunsAgainSince", "The exam server runs again since %1.", "Máy chủ thi chạy lại từ %1."},
+    // The status card while a command of the panel runs, and while the status cannot be read.
+    {"commandStarting", "Starting the exam server…", "Đang chạy máy chủ thi…"},
+    {"commandRestarting", "Restarting the exam server…", "Đang khởi động lại máy chủ thi…"},
+    {"commandStopping", "Stopping the exam server…", "Đang dừng máy chủ thi…"},
+    {"commandEnabling", "Turning on start at boot…", "Đang bật tự chạy khi bật máy…"},
+    {"commandDisabling", "Turning off start at boot…", "Đang tắt tự chạy khi bật máy…"},
+    {"commandUpdating", "The exam server is being updated", "Máy chủ thi đang được cập nhật"},
+    {"commandUnderWay", "This usually takes a few seconds.", "Việc này thường chỉ mất vài giây."},
+    {"commandTakingLong",
+     "This is taking longer than usual. Closing this window does not stop the server.",
+     "Việc này đang lâu hơn bình thường. Đóng cửa sổ này không làm dừng máy chủ."},
+    {"statusReadFailedNote", "Could not read the status at %1; reading it again…",
+     "Chưa đọc được trạng thái lúc %1; đang đọc lại…"},
+    {"statusReadTimedOutNote",
+     "At %1 the server tool did not answer within %2 seconds; the machine may be busy. Reading the "
+     "status again…",
+     "Lúc %1 công cụ máy chủ không trả lời trong %2 giây; có thể máy đang bận. Đang đọc lại trạng "
+     "thái…"},
     {"restartServer", "Restart exam server", "Khởi động lại máy chủ thi"},
     {"startServer", "Start exam server", "Chạy máy chủ thi"},
     {"moreActions", "More actions", "Thao tác khác"},

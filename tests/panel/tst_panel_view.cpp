@@ -1,5 +1,6 @@
 #include "tst_panel_view.h"
 
+#include <QPointer>
 #include <QTest>
 #include <cmath>
 
@@ -134,13 +135,14 @@ void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
     const auto doctorRuns = cli_->runsOf("doctor").size();
     QVERIFY(page_->click("status-restart"));
     auto restart = cli_->runsOf("restart").at(0);
-    QVERIFY(!page_->visibleItem("status-restart")->isEnabled());
-    QVERIFY(!page_->visibleItem("status-more")->isEnabled());
+    // While it runs the card offers no command, nor does the switch.
+    QVERIFY(!page_->visibleItem("status-restart"));
+    QVERIFY(!page_->visibleItem("status-more"));
     QVERIFY(!page_->visibleItem("autostart-switch")->isEnabled());
 
     restart->reply.complete(ScriptedHostCli::result(1));
     // The status is read back before the answer; the panel stays busy until it is.
-    QVERIFY(!page_->visibleItem("status-restart")->isEnabled());
+    QVERIFY(!page_->visibleItem("status-restart"));
     cli_->runsOf("status").back()->reply.complete(ScriptedHostCli::result(0, running));
 
     QVERIFY(page_->visibleItem("status-restart")->isEnabled());
@@ -149,6 +151,15 @@ void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
     QCOMPARE(page_->visibleItem("talvir-toast-icon")->property("color").value<QColor>(),
              QColor("#FECACA"));
     QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns + 1);
+
+    // The failure stays to be read, until the next command starts.
+    QPointer<QQuickItem> toast = toasts().at(0);
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    page_->clock().advance(60s);
+    QCOMPARE(toasts().size(), 1);
+    QVERIFY(!toast->property("closing").toBool());
+    QVERIFY(page_->click("status-restart"));
+    QVERIFY(toast->property("closing").toBool());
 }
 
 void TestPanelView::successfulCommandShowsNoToastAndRerunsTheChecks() {
@@ -223,15 +234,95 @@ void TestPanelView::commandEndingAfterThePanelLeftShowsNothing() {
     showWith(running);
     QVERIFY(page_->click("status-restart"));
     auto restart = cli_->runsOf("restart").at(0);
-    cli_->scriptedFor["status"] = {ScriptedHostCli::result(2)};
-    page_->clock().advance(5s);  // the refresh fails: the error card replaces the panel
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(2);
+    page_->clock().advance(5s);  // a failed refresh: the panel stays, still restarting
+    QCOMPARE(page_->textOf("status-title"), QString::fromUtf8("Restarting the exam server…"));
+    QVERIFY(page_->visibleItem("status-read-failed"));
+    page_->clock().advance(30s);  // failing for 30 s: the error card replaces the panel
     QVERIFY(page_->visibleItem("host-failed"));
     const auto doctorRuns = cli_->runsOf("doctor").size();
 
-    cli_->scriptedFor["status"] = {ScriptedHostCli::result(2)};
     restart->reply.complete(ScriptedHostCli::result(1));
     QVERIFY(toasts().isEmpty());
     QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns);
+}
+
+void TestPanelView::commandSaysWhatItDoesAndWhenItTakesLong_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("usual");
+    QTest::addColumn<QString>("takingLong");
+    const QString usual = QStringLiteral("This usually takes a few seconds.");
+    const QString longer = QStringLiteral(
+        "This is taking longer than usual. Closing this window does not stop the server.");
+    QTest::newRow("restart") << "en" << running << QStringList{"status-restart"} << "restart"
+                             << QString::fromUtf8("Restarting the exam server…") << usual << longer;
+    QTest::newRow("start") << "en" << stopped << QStringList{"status-start"} << "start"
+                           << QString::fromUtf8("Starting the exam server…") << usual << longer;
+    QTest::newRow("stop") << "en" << running
+                          << QStringList{"status-more", "status-stop", "stop-dialog-confirm"}
+                          << "stop" << QString::fromUtf8("Stopping the exam server…") << usual
+                          << longer;
+    QTest::newRow("start at boot on")
+        << "en" << running << QStringList{"autostart-switch"} << "enable"
+        << QString::fromUtf8("Turning on start at boot…") << usual << longer;
+    QTest::newRow("start at boot off, vi")
+        << "vi" << QString(running).replace("\"autostart\": false", "\"autostart\": true")
+        << QStringList{"autostart-switch"} << "disable"
+        << QString::fromUtf8("Đang tắt tự chạy khi bật máy…")
+        << QString::fromUtf8("Việc này thường chỉ mất vài giây.")
+        << QString::fromUtf8(
+               "Việc này đang lâu hơn bình thường. Đóng cửa sổ này không làm dừng máy chủ.");
+    QTest::newRow("restart, vi") << "vi" << running << QStringList{"status-restart"} << "restart"
+                                 << QString::fromUtf8("Đang khởi động lại máy chủ thi…")
+                                 << QString::fromUtf8("Việc này thường chỉ mất vài giây.")
+                                 << QString::fromUtf8(
+                                        "Việc này đang lâu hơn bình thường. Đóng cửa sổ này "
+                                        "không làm dừng máy chủ.");
+}
+
+// While a command runs, the card says what it does with the progress indicator in place of the
+// icon, whatever the status read meanwhile (a restart passes through "not running"); after 60 s
+// that it takes longer than usual, and that closing the window stops nothing.
+void TestPanelView::commandSaysWhatItDoesAndWhenItTakesLong() {
+    QFETCH(QString, language);
+    QFETCH(QString, status);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    QFETCH(QString, usual);
+    QFETCH(QString, takingLong);
+    page_->container().notifier(proctyl::hostLocaleProvider)->set(language);
+    showWith(status);
+    QTRY_VERIFY(page_->visibleItem(presses.first()));
+    for (const QString& press : presses) {
+        QTRY_VERIFY(page_->visibleItem(press));
+        QVERIFY(page_->click(press));
+    }
+    QCOMPARE(cli_->runsOf(command).size(), std::size_t(1));
+    QCOMPARE(page_->textOf("status-title"), title);
+    QCOMPARE(page_->textOf("status-advice"), usual);
+    QVERIFY(page_->visibleItem("status-working"));
+    QVERIFY(!page_->visibleItem("status-icon"));
+    QVERIFY(!page_->visibleItem("status-actions"));
+    QCOMPARE(page_->visibleItem("status-announcement")->property("text").toString(),
+             title + ". " + usual);
+
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, stopped);
+    page_->clock().advance(59999ms);
+    QCOMPARE(page_->textOf("status-title"), title);
+    QCOMPARE(page_->textOf("status-advice"), usual);
+    page_->clock().advance(1ms);
+    QCOMPARE(page_->textOf("status-advice"), takingLong);
+
+    cli_->runsOf(command).at(0)->reply.complete(ScriptedHostCli::result(0));
+    cli_->runsOf("status").back()->reply.complete(ScriptedHostCli::result(0, running));
+    QVERIFY(!page_->visibleItem("status-working"));
+    QVERIFY(page_->visibleItem("status-icon"));
+    QVERIFY(page_->textOf("status-title") != title);
 }
 
 void TestPanelView::checksSummaryAndUnfoldedList() {

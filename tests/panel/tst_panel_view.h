@@ -23,6 +23,8 @@ private slots:
     void confirmedStopStopsTheServer();
     void switchShowsOnlyTheStatusValue();
     void commandEndingAfterThePanelLeftShowsNothing();
+    void commandSaysWhatItDoesAndWhenItTakesLong_data();
+    void commandSaysWhatItDoesAndWhenItTakesLong();
     void checksSummaryAndUnfoldedList();
     void unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading();
     void checksSummaryHoldsTheFailureThroughRetries();
