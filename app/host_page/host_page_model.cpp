@@ -1,6 +1,8 @@
 #include "host_page_model.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QtDebug>
 
 #include "app/address/local_server_url.h"
 #include "app/host_controller/host_status_controller.h"
@@ -8,6 +10,7 @@
 #include "app/l10n/l10n_providers.h"
 #include "app/l10n/locale_controller.h"
 #include "app/platform/detached_task.h"
+#include "app/platform/failure_toast.h"
 #include "app/platform/local_clock.h"
 #include "app/platform/platform_holders.h"
 #include "app/platform/url_opener.h"
@@ -140,12 +143,13 @@ void HostPageModel::tryAgain() {
 }
 
 void HostPageModel::openSetupPage() {
-    open(localSetupUrl(status_.port), "The setup page could not be opened:");
+    const QUrl url = localSetupUrl(status_.port);
+    open(url, "openSetupFailed", url.toString());
 }
 
 void HostPageModel::openServerPage() {
-    // Not awaited: the card does not wait for the opener's answer.
-    open(localServerUrl(status_.port), "The exam server's page could not be opened:");
+    const QUrl url = localServerUrl(status_.port);
+    open(url, "openServerPageFailed", url.toString());
 }
 
 void HostPageModel::project(QQuickItem* context) {
@@ -163,17 +167,37 @@ void HostPageModel::followFooterLink(int row) {
     // Copies: a new language rebuilds the links.
     const QString language = link->language;
     const QUrl url = link->url;
+    const QString failure = link->failure;
     if (!language.isEmpty())
         container->notifier(hostLocaleProvider)->set(language);
     else
-        open(url, "The address could not be opened:");
+        runDetached(openOrTell(url, failure), "The address could not be opened:");
 }
 
-void HostPageModel::open(const QUrl& url, const char* failureNote) {
-    // Nobody waits for the opener or looks at its answer: a browser that does not open shows
-    // nothing, and the page stays as it is.
+void HostPageModel::open(const QUrl& url, const char* failureKey, const QString& where) {
     if (state::Container* container = holders_.container())
-        runDetached(container->read(hostOpenUrlProvider)(url), failureNote);
+        runDetached(openOrTell(url, container->read(hostL10nProvider)->text(failureKey).arg(where)),
+                    "The address could not be opened:");
+}
+
+QCoro::Task<> HostPageModel::openOrTell(QUrl url, QString failure) {
+    state::Container* container = holders_.container();
+    if (!container)
+        co_return;
+    const QPointer<HostPageModel> self(this);
+    // The page does not wait for the opener: the press returns at once, and only a failure,
+    // whenever it comes, is told.
+    bool opened = true;
+    try {
+        co_await container->read(hostOpenUrlProvider)(url);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "The address could not be opened:" << error.what();
+        opened = false;
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened && self)
+        showFailure(self, failure);
 }
 
 }  // namespace proctyl

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QUrl>
 
 #include "app/address/address_list.h"
 #include "app/host_controller/host_status.h"
@@ -91,7 +93,9 @@ private:
     StatusCardActivity activity(const state::AsyncValue<HostStatus>& value, const HostL10n& l10n);
     void updateStopAlert(const HostL10n& l10n);
     void stopAlertChanged(bool stopped);
-    void open(const QUrl& url, const char* failureNote);
+    // Opens `url`; when it does not open, the catalogue's `failureKey` with `where` tells so.
+    void open(const QUrl& url, const char* failureKey, const QString& where);
+    QCoro::Task<> openOrTell(QUrl url, QString failure);
 
     HolderWatch holders_;
     LookColours colours_;

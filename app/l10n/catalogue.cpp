@@ -115,6 +115,7 @@ constexpr CatalogueEntry entries[] = {
     {"checksOneWarning", "1 warning", "1 cảnh báo"},
     {"checksWarnings", "%1 warnings", "%1 cảnh báo"},
     {"checksReady", "Ready", "Đủ điều kiện"},
+    {"checksAgain", "Check again", "Kiểm tra lại"},
     // What a summary's colour says, in words, for screen readers.
     {"toneNeutral", "in progress", "đang xử lý"},
     {"toneSuccess", "all good", "ổn"},
@@ -135,6 +136,22 @@ constexpr CatalogueEntry entries[] = {
     {"switchToVietnamese", "Tiếng Việt", "Tiếng Việt"},
     {"switchToEnglish", "English", "English"},
     {"openLogFolder", "Open log folder", "Mở thư mục nhật ký"},
+    // When a page or folder does not open: which one, and what to try instead.
+    {"openGuideFailed", "The user guide did not open. Open a web browser and go to %1",
+     "Chưa mở được hướng dẫn sử dụng. Hãy mở trình duyệt và vào %1"},
+    {"openWebPageFailed", "The web page did not open. Open a web browser and go to %1",
+     "Chưa mở được trang web. Hãy mở trình duyệt và vào %1"},
+    {"openMailFailed", "No e-mail program opened. Write to %1 from the e-mail you use.",
+     "Chưa mở được chương trình thư. Hãy gửi thư tới %1 từ hộp thư bạn đang dùng."},
+    {"openLogFolderFailed", "The log folder did not open. Open it in the file manager instead: %1",
+     "Chưa mở được thư mục nhật ký. Hãy mở thư mục này bằng trình quản lý tệp: %1"},
+    {"openSetupFailed",
+     "The page for creating the administrator did not open. Open a web browser on this machine "
+     "and go to %1",
+     "Chưa mở được trang tạo tài khoản quản trị. Hãy mở trình duyệt trên chính máy này và vào %1"},
+    {"openServerPageFailed",
+     "The exam server's page did not open. Open a web browser on this machine and go to %1",
+     "Chưa mở được trang của máy chủ thi. Hãy mở trình duyệt trên máy này và vào %1"},
 
     // Update section.
     {"versionLine", "Version %1", "Phiên bản %1"},
