@@ -90,8 +90,9 @@ void TestKeyboard::focusOn(const QString& objectName) {
 void TestKeyboard::focusChainInReadingOrderWithANameAtEveryStop_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("chain");
-    const QStringList installedTail =
-        QStringList{"machine-checks-row", "autostart-switch", "update-check"} + footer;
+    const QStringList installedTail = QStringList{"machine-checks-row", "machine-checks-again",
+                                                  "autostart-switch", "update-check"} +
+                                      footer;
     for (const QString language : {"en", "vi"}) {
         QTest::addRow("running, %s", qPrintable(language))
             << running

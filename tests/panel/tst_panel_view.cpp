@@ -380,6 +380,89 @@ void TestPanelView::checksSummaryHoldsTheFailureThroughRetries() {
     QCOMPARE(page_->textOf("machine-checks-summary"), QString::fromUtf8("Đang kiểm tra…"));
 }
 
+// A check tells whether the server answers: when the server's state changes by itself the checks
+// run again; the same state again, a failed read, or the steps of a command of the panel (whose
+// end runs them once) do not.
+void TestPanelView::checksRunAgainWhenTheServersStateChanges() {
+    showWith(running);
+    const auto runs = [this] { return cli_->runsOf("doctor").size(); };
+    const std::size_t first = runs();
+    const QString notResponding =
+        QString::fromUtf8(running).replace("\"responding\": true", "\"responding\": false");
+    struct Read {
+        QString status;
+        std::size_t newRuns;
+    };
+    const Read reads[] = {
+        {QString::fromUtf8(running), 0},
+        {QString::fromUtf8(stopped), 1},
+        {QString::fromUtf8(stopped), 0},
+        {QString(), 0},  // a failed read
+        {notResponding, 1},
+        {QString::fromUtf8(running), 1},
+    };
+    std::size_t expected = first;
+    for (const Read& read : reads) {
+        cli_->alwaysFor["status"] = read.status.isEmpty() ? ScriptedHostCli::result(3)
+                                                          : ScriptedHostCli::result(0, read.status);
+        page_->clock().advance(5s);
+        expected += read.newRuns;
+        QCOMPARE(runs(), expected);
+    }
+
+    // A restart passes through "not running": its end runs the checks once, nothing more.
+    QVERIFY(page_->click("status-restart"));
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, stopped);
+    page_->clock().advance(5s);
+    QCOMPARE(runs(), expected);
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    cli_->runsOf("restart").at(0)->reply.complete(ScriptedHostCli::result(0));
+    QCOMPARE(runs(), expected + 1);
+    page_->clock().advance(5s);
+    QCOMPARE(runs(), expected + 1);
+}
+
+void TestPanelView::checkAgainRunsTheChecks_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ready") << "en" << false << "1 warning"
+                           << "Check again";
+    QTest::newRow("could not check") << "en" << true << "Could not check"
+                                     << "Check again";
+    QTest::newRow("could not check, vi") << "vi" << true << QString::fromUtf8("Chưa kiểm tra được")
+                                         << QString::fromUtf8("Kiểm tra lại");
+}
+
+// The row offers to run the checks now, whatever they said; while they run it waits for them, and
+// a press on it does not fold the row.
+void TestPanelView::checkAgainRunsTheChecks() {
+    QFETCH(QString, language);
+    QFETCH(bool, failing);
+    QFETCH(QString, summary);
+    QFETCH(QString, button);
+    page_->container().notifier(proctyl::hostLocaleProvider)->set(language);
+    if (failing) {
+        cli_->alwaysFor["doctor"] = ScriptedHostCli::result(1, "doctor: cannot read the firewall");
+    }
+    showWith(running);
+    QTRY_COMPARE(page_->textOf("machine-checks-summary"), summary);
+    QCOMPARE(page_->textOf("machine-checks-again"), button);
+    QVERIFY(page_->visibleItem("machine-checks-again")->isEnabled());
+    const std::size_t before = cli_->runsOf("doctor").size();
+
+    cli_->alwaysFor.erase("doctor");
+    QVERIFY(page_->click("machine-checks-again"));
+    QCOMPARE(cli_->runsOf("doctor").size(), before + 1);
+    QVERIFY(!page_->visibleItem("machine-checks-again")->isEnabled());
+    QVERIFY(!page_->visibleItem("check-row"));  // still folded
+    cli_->runsOf("doctor").back()->reply.complete(ScriptedHostCli::result(0, checks));
+    QCOMPARE(page_->textOf("machine-checks-summary"),
+             language == u"vi" ? QString::fromUtf8("1 cảnh báo") : QStringLiteral("1 warning"));
+    QVERIFY(page_->visibleItem("machine-checks-again")->isEnabled());
+}
+
 void TestPanelView::actionsFollowTheLanguage() {
     showWith(running);
     QCOMPARE(page_->textOf("status-restart"), QStringLiteral("Restart exam server"));

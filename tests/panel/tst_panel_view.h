@@ -28,6 +28,9 @@ private slots:
     void checksSummaryAndUnfoldedList();
     void unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading();
     void checksSummaryHoldsTheFailureThroughRetries();
+    void checksRunAgainWhenTheServersStateChanges();
+    void checkAgainRunsTheChecks_data();
+    void checkAgainRunsTheChecks();
     void actionsFollowTheLanguage();
     void updatePromptWaitsForAnOpenMenu();
     void tooltipGoesWhenThePageScrolls();
