@@ -87,6 +87,8 @@ TalvirCard {
                 TalvirText {
                     objectName: "status-read-failed"
                     Layout.fillWidth: true
+                    // Wraps within the state's width: it never pushes the actions below.
+                    Layout.preferredWidth: 0
                     Layout.topMargin: 4
                     visible: card.look.note.length > 0
                     text: card.look.note
