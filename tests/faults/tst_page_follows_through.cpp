@@ -109,13 +109,16 @@ void TestPageFollowsThrough::updateGoesOnThroughAFailedReadAndRunsOnce() {
     QFETCH(QString, installed);
     QFETCH(QString, toast);
     sim_->writeSettings(settings);  // 1.5.0 on offer
+    // The update waits for the test's word before it does anything, so the failed read below (the
+    // second one, after the first that shows the panel) comes while it runs, however slow the
+    // machine.
+    sim_->writeScenario(R"({"update": [{"waitFor": "go"}], "status": [{}, {"exitCode": 1}]})");
     auto shown = page();
     QVERIFY(shown);
     QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("update-dialog-confirm")); }));
     QVERIFY(shown->click(QStringLiteral("update-dialog-confirm")));
     QVERIFY(waitUntil([&] { return !sim_->runningTools(QStringLiteral("update")).isEmpty(); }));
 
-    sim_->writeScenario(R"({"status": [{"exitCode": 1}]})");
     QVERIFY(refresh());
     advance(2s);  // a progress read
     QVERIFY(shown->visibleItem(QStringLiteral("status-read-failed")));
@@ -136,6 +139,7 @@ void TestPageFollowsThrough::updateGoesOnThroughAFailedReadAndRunsOnce() {
     QVERIFY(second.isReady());
 
     // The server stops and starts again as part of the update: the panel's own doing.
+    sim_->write(QStringLiteral("go"), {});
     const auto updating = [&] {
         return shown->container().read(proctyl::updateRunProvider).running;
     };
