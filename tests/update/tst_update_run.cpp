@@ -435,6 +435,12 @@ void TestUpdateRun::nothingElseStartsWhileTheRunRuns() {
     QVERIFY(restart.isReady());
     page.advance(2s);
     QCOMPARE(otherCommands(page), (QList<QStringList>{{"update"}}));
+
+    // Ended, the place is free again.
+    page.tool().updateRuns()[0]->reply.complete({1, {}, {}});
+    page.settle();
+    QVERIFY(!container.read(proctyl::updateRunProvider).running);
+    QVERIFY(!container.read(proctyl::panelCommandsProvider).running());
 }
 
 QTEST_MAIN(TestUpdateRun)
