@@ -67,7 +67,7 @@ constexpr CatalogueEntry entries[] = {
      "Máy chủ thi ngừng phản hồi lúc %1. Máy thi không kết nối được cho đến khi máy chủ chạy lại."},
     {"serverRunsAgainSince", "The exam server runs again since %1.", "Máy chủ thi chạy lại từ %1."},
     // The status card while a command of the panel runs, and while the status cannot be read.
-    {"commandStarting", "Starting the exam server…", "Đang chạy máy chủ thi…"},
+    {"commandStarting", "Starting the exam server…", "Đang khởi động máy chủ thi…"},
     {"commandRestarting", "Restarting the exam server…", "Đang khởi động lại máy chủ thi…"},
     {"commandStopping", "Stopping the exam server…", "Đang dừng máy chủ thi…"},
     {"commandEnabling", "Turning on start at boot…", "Đang bật tự chạy khi bật máy…"},
