@@ -32,6 +32,10 @@ void Ref::onDispose(std::function<void()> callback) const {
     scope_->disposers.push_back(std::move(callback));
 }
 
+std::weak_ptr<ContainerCore> Ref::weakCore() const {
+    return scope_->container;
+}
+
 bool Ref::mounted() const {
     return !scope_->disposed && !scope_->element.expired() && !scope_->container.expired();
 }

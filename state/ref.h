@@ -42,6 +42,8 @@ public:
     ScopedTimer scopedTimer(Duration delay, Duration period, std::function<void()> fire) const;
     // Stopped when the container ends (already stopped if it has).
     std::stop_token endingToken() const;
+    // The container, held weakly: for work that may outlive it.
+    std::weak_ptr<ContainerCore> weakCore() const;
     // Stopped when this build is discarded: on invalidation, rebuild, disposal or container end
     // (already stopped if it has been).
     std::stop_token discardedToken() const { return scope_->discarded.get_token(); }

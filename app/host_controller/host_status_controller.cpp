@@ -71,7 +71,11 @@ QCoro::Task<std::optional<QString>> HostStatusController::control(QString comman
     auto self = this->self<HostStatusController>();
     const state::Ref ref = this->ref();
     // Running until its effect has been read back: that read shows a change the person asked for.
-    const CommandMark mark(ref.notifier(panelCommandsProvider));
+    // While another command (or the update) runs, nothing is run at all: the panel offers none
+    // meanwhile, and a press that slipped through must not act on the server a second time.
+    const auto mark = CommandMark::claim(ref.notifier(panelCommandsProvider), command);
+    if (!mark)
+        co_return std::nullopt;
     const auto cli = ref.read(hostCliProvider);
     const QStringList arguments{command};
     bool answered = false;

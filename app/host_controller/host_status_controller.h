@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <optional>
 
 #include "host_status.h"
@@ -26,10 +27,17 @@ public:
     QCoro::Task<> refreshQuietly();
     // Runs one command word ("start", "restart", "stop", "enable", "disable"), elevated when the
     // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text, also
-    // when the tool (or PowerShell) could not be started or its output could not be read.
+    // when the tool (or PowerShell) could not be started or its output could not be read. Runs
+    // nothing, and gives nothing, while another command of the panel runs.
     QCoro::Task<std::optional<QString>> control(QString command);
 };
 
 extern state::AsyncNotifierProvider<HostStatusController> hostStatusProvider;
+
+// The read limit in whole seconds, as the texts that tell of it say it.
+inline qint64 statusReadLimitSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(HostStatusController::readLimit)
+        .count();
+}
 
 }  // namespace proctyl

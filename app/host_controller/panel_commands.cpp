@@ -6,26 +6,30 @@ state::NotifierProvider<PanelCommands> panelCommandsProvider("panelCommandsProvi
     return std::make_shared<PanelCommands>();
 });
 
-void PanelCommands::begin() {
-    if (!attached())
-        return;
+bool PanelCommands::begin(const QString& command) {
+    if (!attached() || state().running())
+        return false;
     CommandActivity next = state();
-    ++next.running;
+    next.current = command;
+    next.startedMs = ref().scheduler().now().count();
     setState(next);
+    return true;
 }
 
 void PanelCommands::end() {
     if (!attached())
         return;
     CommandActivity next = state();
-    next.running = std::max(0, next.running - 1);
+    next.current.clear();
     next.lastEndedMs = ref().scheduler().now().count();
     setState(next);
 }
 
-CommandMark::CommandMark(const std::shared_ptr<PanelCommands>& commands) : commands_(commands) {
-    if (commands)
-        commands->begin();
+std::unique_ptr<CommandMark> CommandMark::claim(const std::shared_ptr<PanelCommands>& commands,
+                                                const QString& command) {
+    if (!commands || !commands->begin(command))
+        return nullptr;
+    return std::unique_ptr<CommandMark>(new CommandMark(commands));
 }
 
 CommandMark::~CommandMark() {

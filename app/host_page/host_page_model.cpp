@@ -1,16 +1,23 @@
 #include "host_page_model.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QtDebug>
 
 #include "app/address/local_server_url.h"
 #include "app/host_controller/host_status_controller.h"
+#include "app/host_controller/panel_commands.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/l10n/locale_controller.h"
 #include "app/platform/detached_task.h"
+#include "app/platform/failure_toast.h"
+#include "app/platform/local_clock.h"
 #include "app/platform/platform_holders.h"
 #include "app/platform/url_opener.h"
 #include "app/platform/window_control.h"
 #include "app/projection/show_projection.h"
+#include "app/update/update_run.h"
+#include "app/update/update_texts.h"
 #include "host_page_content.h"
 
 namespace proctyl {
@@ -23,7 +30,8 @@ HostPageModel::~HostPageModel() = default;
 void HostPageModel::componentComplete() {
     colours_ = LookColours::of(this);
     holders_.start(
-        this, [this] { update(); }, hostStatusProvider, hostL10nProvider);
+        this, [this] { update(); }, hostStatusProvider, hostL10nProvider, panelCommandsProvider,
+        updateRunProvider);
     stopWatch_.start(holders_.container(), [this](bool stopped) { stopAlertChanged(stopped); });
 }
 
@@ -31,7 +39,11 @@ void HostPageModel::update() {
     state::Container& container = *holders_.container();
     const auto value = container.read(hostStatusProvider);
     const auto l10n = container.read(hostL10nProvider);
-    switch (hostPageContent(value)) {
+    followFailures(value);
+    const std::optional<qint64> failingFor =
+        failingSinceMs_ ? std::optional(container.scheduler().now().count() - *failingSinceMs_)
+                        : std::nullopt;
+    switch (hostPageContent(value, failingFor)) {
         case HostPageContent::Loading:
             content_ = Content::Loading;
             break;
@@ -48,13 +60,56 @@ void HostPageModel::update() {
     errorAnnouncement_ = value.hasError()
                              ? l10n->text("failedTitle") + QStringLiteral(". ") + errorDescription_
                              : QString();
+    errorReading_ = value.hasError() && value.isLoading();
     layout_ = panelLayoutFor(status_);
-    statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_);
+    statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_, activity(value, *l10n));
     addresses_.show(status_.urls);
     addressSubtitle_ = status_.urls.isEmpty() ? QString() : l10n->text("addressSubtitle");
     footerLinks_.show(status_, *l10n);
     updateStopAlert(*l10n);
     emit changed();
+}
+
+void HostPageModel::followFailures(const state::AsyncValue<HostStatus>& value) {
+    state::Container& container = *holders_.container();
+    if (!value.hasError()) {
+        failingSinceMs_.reset();
+        failuresTimer_.reset();
+        return;
+    }
+    if (failingSinceMs_)
+        return;
+    failingSinceMs_ = container.scheduler().now().count();
+    failingSinceLocal_ = container.read(localTimeProvider)();
+    // Looked at again when the last status may no longer stand for the server's.
+    failuresTimer_ = container.scopedTimer(state::Duration(kFailedReadsKeepThePanelMs),
+                                           state::Duration::zero(), [this] { update(); });
+}
+
+StatusCardActivity HostPageModel::activity(const state::AsyncValue<HostStatus>& value,
+                                           const HostL10n& l10n) {
+    state::Container& container = *holders_.container();
+    const CommandActivity commands = container.read(panelCommandsProvider);
+    StatusCardActivity activity;
+    activity.command = commands.current;
+    if (commands.current == u"update")
+        activity.updateStep = describeUpdateState(l10n, container.read(updateRunProvider).step);
+    const qint64 now = container.scheduler().now().count();
+    activity.takingLong = commands.running() && now - commands.startedMs >= kCommandTakesLongMs;
+    if (!commands.running()) {
+        timedCommandStartMs_ = -1;
+        longCommandTimer_.reset();
+    } else if (timedCommandStartMs_ != commands.startedMs && !activity.takingLong) {
+        timedCommandStartMs_ = commands.startedMs;
+        longCommandTimer_ =
+            container.scopedTimer(state::Duration(commands.startedMs + kCommandTakesLongMs - now),
+                                  state::Duration::zero(), [this] { update(); });
+    }
+    if (value.hasError()) {
+        activity.readFailedSince = failingSinceLocal_;
+        activity.readTimedOut = isTimedOutRead(value.error());
+    }
+    return activity;
 }
 
 void HostPageModel::updateStopAlert(const HostL10n& l10n) {
@@ -88,12 +143,13 @@ void HostPageModel::tryAgain() {
 }
 
 void HostPageModel::openSetupPage() {
-    open(localSetupUrl(status_.port), "The setup page could not be opened:");
+    const QUrl url = localSetupUrl(status_.port);
+    open(url, "openSetupFailed", url.toString());
 }
 
 void HostPageModel::openServerPage() {
-    // Not awaited: the card does not wait for the opener's answer.
-    open(localServerUrl(status_.port), "The exam server's page could not be opened:");
+    const QUrl url = localServerUrl(status_.port);
+    open(url, "openServerPageFailed", url.toString());
 }
 
 void HostPageModel::project(QQuickItem* context) {
@@ -111,17 +167,37 @@ void HostPageModel::followFooterLink(int row) {
     // Copies: a new language rebuilds the links.
     const QString language = link->language;
     const QUrl url = link->url;
+    const QString failure = link->failure;
     if (!language.isEmpty())
         container->notifier(hostLocaleProvider)->set(language);
     else
-        open(url, "The address could not be opened:");
+        runDetached(openOrTell(url, failure), "The address could not be opened:");
 }
 
-void HostPageModel::open(const QUrl& url, const char* failureNote) {
-    // Nobody waits for the opener or looks at its answer: a browser that does not open shows
-    // nothing, and the page stays as it is.
+void HostPageModel::open(const QUrl& url, const char* failureKey, const QString& where) {
     if (state::Container* container = holders_.container())
-        runDetached(container->read(hostOpenUrlProvider)(url), failureNote);
+        runDetached(openOrTell(url, container->read(hostL10nProvider)->text(failureKey).arg(where)),
+                    "The address could not be opened:");
+}
+
+QCoro::Task<> HostPageModel::openOrTell(QUrl url, QString failure) {
+    state::Container* container = holders_.container();
+    if (!container)
+        co_return;
+    const QPointer<HostPageModel> self(this);
+    // The page does not wait for the opener: the press returns at once, and only a failure,
+    // whenever it comes, is told.
+    bool opened = true;
+    try {
+        co_await container->read(hostOpenUrlProvider)(url);
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "The address could not be opened:" << error.what();
+        opened = false;
+    } catch (...) {
+        opened = false;
+    }
+    if (!opened && self)
+        showFailure(self, failure);
 }
 
 }  // namespace proctyl

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QUrl>
 
 #include "app/address/address_list.h"
 #include "app/host_controller/host_status.h"
@@ -31,6 +33,8 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString errorDescription READ errorDescription NOTIFY changed)
     // The error card as it is read out: its title, then its text.
     Q_PROPERTY(QString errorAnnouncement READ errorAnnouncement NOTIFY changed)
+    // The error card's read under way ("Try again" was pressed): it says so.
+    Q_PROPERTY(bool errorReading READ errorReading NOTIFY changed)
     // Which cards the panel stacks.
     Q_PROPERTY(proctyl::PanelLayout layout READ layout NOTIFY changed)
     Q_PROPERTY(proctyl::StatusCardLook statusCard READ statusCard NOTIFY changed)
@@ -53,6 +57,7 @@ public:
     Content content() const { return content_; }
     QString errorDescription() const { return errorDescription_; }
     QString errorAnnouncement() const { return errorAnnouncement_; }
+    bool errorReading() const { return errorReading_; }
     PanelLayout layout() const { return layout_; }
     StatusCardLook statusCard() const { return statusCard_; }
     ServerStopAlertLook stopAlert() const { return stopAlert_; }
@@ -83,9 +88,14 @@ signals:
 
 private:
     void update();
+    // Follows how long the status reads have failed, and when the page must look again.
+    void followFailures(const state::AsyncValue<HostStatus>& value);
+    StatusCardActivity activity(const state::AsyncValue<HostStatus>& value, const HostL10n& l10n);
     void updateStopAlert(const HostL10n& l10n);
     void stopAlertChanged(bool stopped);
-    void open(const QUrl& url, const char* failureNote);
+    // Opens `url`; when it does not open, the catalogue's `failureKey` with `where` tells so.
+    void open(const QUrl& url, const char* failureKey, const QString& where);
+    QCoro::Task<> openOrTell(QUrl url, QString failure);
 
     HolderWatch holders_;
     LookColours colours_;
@@ -93,6 +103,14 @@ private:
     HostStatus status_;
     QString errorDescription_;
     QString errorAnnouncement_;
+    bool errorReading_ = false;
+    // Since when the status reads fail, on the container's clock and in local time.
+    std::optional<qint64> failingSinceMs_;
+    QTime failingSinceLocal_;
+    state::ScopedTimer failuresTimer_;
+    // The command whose "taking longer than usual" is timed, and its timer.
+    qint64 timedCommandStartMs_ = -1;
+    state::ScopedTimer longCommandTimer_;
     PanelLayout layout_;
     StatusCardLook statusCard_;
     ServerStopWatch stopWatch_;

@@ -35,6 +35,12 @@ constexpr CatalogueEntry entries[] = {
     {"failedGeneral",
      "Could not read the server status. Try again; if it keeps failing, run the installer again.",
      "Chưa đọc được trạng thái máy chủ. Hãy thử lại; nếu vẫn lỗi, chạy lại bộ cài."},
+    {"failedTimedOut",
+     "The server tool did not answer within %1 seconds; the machine may be busy. The panel keeps "
+     "reading the status; Try again reads it now.",
+     "Công cụ máy chủ không trả lời trong %1 giây; có thể máy đang bận. Bảng điều khiển vẫn tiếp "
+     "tục "
+     "đọc trạng thái; bấm Thử lại để đọc ngay."},
     {"tryAgain", "Try again", "Thử lại"},
 
     // Server status card.
@@ -60,6 +66,24 @@ constexpr CatalogueEntry entries[] = {
      "The exam server stopped answering at %1. Exam machines cannot connect until it runs again.",
      "Máy chủ thi ngừng phản hồi lúc %1. Máy thi không kết nối được cho đến khi máy chủ chạy lại."},
     {"serverRunsAgainSince", "The exam server runs again since %1.", "Máy chủ thi chạy lại từ %1."},
+    // The status card while a command of the panel runs, and while the status cannot be read.
+    {"commandStarting", "Starting the exam server…", "Đang khởi động máy chủ thi…"},
+    {"commandRestarting", "Restarting the exam server…", "Đang khởi động lại máy chủ thi…"},
+    {"commandStopping", "Stopping the exam server…", "Đang dừng máy chủ thi…"},
+    {"commandEnabling", "Turning on start at boot…", "Đang bật tự chạy khi bật máy…"},
+    {"commandDisabling", "Turning off start at boot…", "Đang tắt tự chạy khi bật máy…"},
+    {"commandUpdating", "The exam server is being updated", "Máy chủ thi đang được cập nhật"},
+    {"commandUnderWay", "This usually takes a few seconds.", "Việc này thường chỉ mất vài giây."},
+    {"commandTakingLong",
+     "This is taking longer than usual. Closing this window does not stop the server.",
+     "Việc này đang lâu hơn bình thường. Đóng cửa sổ này không làm dừng máy chủ."},
+    {"statusReadFailedNote", "Could not read the status at %1; reading it again…",
+     "Chưa đọc được trạng thái lúc %1; đang đọc lại…"},
+    {"statusReadTimedOutNote",
+     "At %1 the server tool did not answer within %2 seconds; the machine may be busy. Reading the "
+     "status again…",
+     "Lúc %1 công cụ máy chủ không trả lời trong %2 giây; có thể máy đang bận. Đang đọc lại trạng "
+     "thái…"},
     {"restartServer", "Restart exam server", "Khởi động lại máy chủ thi"},
     {"startServer", "Start exam server", "Chạy máy chủ thi"},
     {"moreActions", "More actions", "Thao tác khác"},
@@ -91,6 +115,7 @@ constexpr CatalogueEntry entries[] = {
     {"checksOneWarning", "1 warning", "1 cảnh báo"},
     {"checksWarnings", "%1 warnings", "%1 cảnh báo"},
     {"checksReady", "Ready", "Đủ điều kiện"},
+    {"checksAgain", "Check again", "Kiểm tra lại"},
     // What a summary's colour says, in words, for screen readers.
     {"toneNeutral", "in progress", "đang xử lý"},
     {"toneSuccess", "all good", "ổn"},
@@ -111,6 +136,22 @@ constexpr CatalogueEntry entries[] = {
     {"switchToVietnamese", "Tiếng Việt", "Tiếng Việt"},
     {"switchToEnglish", "English", "English"},
     {"openLogFolder", "Open log folder", "Mở thư mục nhật ký"},
+    // When a page or folder does not open: which one, and what to try instead.
+    {"openGuideFailed", "The user guide did not open. Open a web browser and go to %1",
+     "Chưa mở được hướng dẫn sử dụng. Hãy mở trình duyệt và vào %1"},
+    {"openWebPageFailed", "The web page did not open. Open a web browser and go to %1",
+     "Chưa mở được trang web. Hãy mở trình duyệt và vào %1"},
+    {"openMailFailed", "No e-mail program opened. Write to %1 from the e-mail you use.",
+     "Chưa mở được chương trình thư. Hãy gửi thư tới %1 từ hộp thư bạn đang dùng."},
+    {"openLogFolderFailed", "The log folder did not open. Open it in the file manager instead: %1",
+     "Chưa mở được thư mục nhật ký. Hãy mở thư mục này bằng trình quản lý tệp: %1"},
+    {"openSetupFailed",
+     "The page for creating the administrator did not open. Open a web browser on this machine "
+     "and go to %1",
+     "Chưa mở được trang tạo tài khoản quản trị. Hãy mở trình duyệt trên chính máy này và vào %1"},
+    {"openServerPageFailed",
+     "The exam server's page did not open. Open a web browser on this machine and go to %1",
+     "Chưa mở được trang của máy chủ thi. Hãy mở trình duyệt trên máy này và vào %1"},
 
     // Update section.
     {"versionLine", "Version %1", "Phiên bản %1"},

@@ -33,27 +33,38 @@ QList<FooterLink> footerLinksFor(const HostStatus& status, const HostL10n& l10n,
                            ? QUrl(QStringLiteral("http://localhost:%1/huong-dan/").arg(status.port))
                            : QUrl(QStringLiteral("https://%1/huong-dan/")
                                       .arg(QLatin1String(contacts::productHost)));
-    links.append({QStringLiteral("footer-guide"), l10n.text("userGuide"), guide, {}});
+    links.append({.name = QStringLiteral("footer-guide"),
+                  .label = l10n.text("userGuide"),
+                  .url = guide,
+                  .language = {},
+                  .failure = l10n.text("openGuideFailed").arg(guide.toString())});
 
     const bool english = l10n.languageCode() == u"en";
-    links.append({QStringLiteral("host-language"),
-                  l10n.text(english ? "switchToVietnamese" : "switchToEnglish"),
-                  {},
-                  english ? QStringLiteral("vi") : QStringLiteral("en")});
+    links.append({.name = QStringLiteral("host-language"),
+                  .label = l10n.text(english ? "switchToVietnamese" : "switchToEnglish"),
+                  .url = {},
+                  .language = english ? QStringLiteral("vi") : QStringLiteral("en"),
+                  .failure = {}});
 
-    links.append({QStringLiteral("footer-maker"),
-                  QString::fromLatin1(contacts::makerHost),
-                  QUrl(QStringLiteral("https://%1").arg(QLatin1String(contacts::makerHost))),
-                  {}});
-    links.append({QStringLiteral("footer-support"),
-                  QString::fromLatin1(contacts::supportEmail),
-                  QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(contacts::supportEmail))),
-                  {}});
+    const QUrl maker(QStringLiteral("https://%1").arg(QLatin1String(contacts::makerHost)));
+    links.append({.name = QStringLiteral("footer-maker"),
+                  .label = QString::fromLatin1(contacts::makerHost),
+                  .url = maker,
+                  .language = {},
+                  .failure = l10n.text("openWebPageFailed").arg(maker.toString())});
+    const QString support = QString::fromLatin1(contacts::supportEmail);
+    links.append({.name = QStringLiteral("footer-support"),
+                  .label = support,
+                  .url = QUrl(QStringLiteral("mailto:%1").arg(support)),
+                  .language = {},
+                  .failure = l10n.text("openMailFailed").arg(support)});
     if (!status.logDir.isEmpty())
-        links.append({QStringLiteral("footer-logs"),
-                      l10n.text("openLogFolder"),
-                      folderUrl(status.logDir, style),
-                      {}});
+        links.append({.name = QStringLiteral("footer-logs"),
+                      .label = l10n.text("openLogFolder"),
+                      .url = folderUrl(status.logDir, style),
+                      .language = {},
+                      // The folder as the tool names it, to find by hand.
+                      .failure = l10n.text("openLogFolderFailed").arg(status.logDir)});
     return links;
 }
 

@@ -16,6 +16,8 @@ struct FooterLink {
     QString label;
     QUrl url;
     QString language;
+    // What the person is told when `url` does not open: which page or folder, and what to try.
+    QString failure;
 
     bool operator==(const FooterLink&) const = default;
 };

@@ -5,13 +5,18 @@
 #include <QObject>
 #include <QQmlParserStatus>
 
+#include <optional>
+
+#include "app/host_controller/server_state.h"
 #include "app/platform/holder_watch.h"
 #include "machine_check_list.h"
 
 namespace proctyl {
 
 // The machine-check row's state object. While it exists it keeps the machine-check holder alive;
-// `expanded` survives every new status, language and result.
+// `expanded` survives every new status, language and result. The checks run again when the
+// server's state changes by itself (a check tells whether the server answers), and when the
+// person asks.
 class MachineCheckRowState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +31,8 @@ class MachineCheckRowState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed)
     // The checks of the last successful run, in the tool's order.
     Q_PROPERTY(proctyl::MachineCheckList* checks READ checks CONSTANT)
+    // The checks run now: "Check again" waits for them.
+    Q_PROPERTY(bool checking READ checking NOTIFY changed)
 
 public:
     explicit MachineCheckRowState(QObject* parent = nullptr);
@@ -36,8 +43,11 @@ public:
     QColor summaryColor() const { return summaryColor_; }
     QString accessibleName() const { return accessibleName_; }
     MachineCheckList* checks() { return &checks_; }
+    bool checking() const { return checking_; }
 
     Q_INVOKABLE void toggle();
+    // "Check again": the checks run anew.
+    Q_INVOKABLE void checkAgain();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -48,9 +58,14 @@ signals:
 
 private:
     void update();
+    void statusChanged();
 
     HolderWatch holders_;
+    state::Subscription statusWatch_;
+    // The server's state the shown checks were run for, while no command runs.
+    std::optional<ServerState> checkedFor_;
     bool expanded_ = false;
+    bool checking_ = false;
     QString summary_;
     QColor summaryColor_;
     QString accessibleName_;

@@ -2,25 +2,36 @@
 
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
+#include "app/host_controller/panel_commands.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/platform/failure_toast.h"
 #include "app/platform/on_screen.h"
-#include "components/toast.h"
-#include "state/qml_link.h"
 
 namespace proctyl {
 
 PanelState::PanelState(QObject* parent) : QObject(parent) {}
 
 void PanelState::componentComplete() {
-    container_ = state::containerOf(this);
+    holders_.start(
+        this, [this] { commandsChanged(); }, panelCommandsProvider);
+}
+
+void PanelState::commandsChanged() {
+    const bool busy = holders_.container()->read(panelCommandsProvider).running();
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    emit busyChanged();
 }
 
 void PanelState::control(const QString& command) {
-    if (!container_)
+    state::Container* container = holders_.container();
+    if (!container || busy_)
         return;
-    setBusy(true);
+    // A failure told before is about the command before this one.
+    closeFailure(this);
     // The answer comes back only to a panel that still exists.
-    QCoro::connect(container_->notifier(hostStatusProvider)->control(command), this,
+    QCoro::connect(container->notifier(hostStatusProvider)->control(command), this,
                    [this](std::optional<QString> failure) { controlEnded(std::move(failure)); });
 }
 
@@ -33,9 +44,10 @@ void PanelState::startServer() {
 }
 
 void PanelState::switchAutostart() {
-    if (!container_)
+    state::Container* container = holders_.container();
+    if (!container)
         return;
-    const auto status = container_->read(hostStatusProvider).value();
+    const auto status = container->read(hostStatusProvider).value();
     control(status && status->autostart ? QStringLiteral("disable") : QStringLiteral("enable"));
 }
 
@@ -43,16 +55,16 @@ void PanelState::controlEnded(std::optional<QString> failure) {
     // The panel has left the screen: nothing more to show or do.
     if (!isOnScreen(this))
         return;
-    setBusy(false);
     if (failure)
-        talvir::ui::showTalvirToast(this, *failure, talvir::ui::TalvirTone::Danger);
-    container_->invalidate(hostDoctorProvider);
+        showFailure(this, *failure);
+    holders_.container()->invalidate(hostDoctorProvider);
 }
 
 void PanelState::confirmStop() {
-    if (!container_)
+    state::Container* container = holders_.container();
+    if (!container)
         return;
-    const auto l10n = container_->read(hostL10nProvider);
+    const auto l10n = container->read(hostL10nProvider);
     emit stopConfirmationRequested(l10n->text("stopDialogTitle"), l10n->text("stopDialogBody"),
                                    l10n->text("stopDialogKeep"), l10n->text("stopDialogConfirm"));
 }
@@ -60,13 +72,6 @@ void PanelState::confirmStop() {
 void PanelState::stopConfirmed() {
     if (isOnScreen(this))
         control(QStringLiteral("stop"));
-}
-
-void PanelState::setBusy(bool busy) {
-    if (busy == busy_)
-        return;
-    busy_ = busy;
-    emit busyChanged();
 }
 
 }  // namespace proctyl

@@ -6,19 +6,19 @@
 #include <QString>
 #include <optional>
 
-namespace state {
-class Container;
-}
+#include "app/platform/holder_watch.h"
 
 namespace proctyl {
 
 // The control panel's state object: created with the panel and kept while the panel is shown
-// (new statuses only rebind its views). It runs the commands of the panel, one at a time.
+// (new statuses only rebind its views). It runs the commands of the panel, one at a time: none
+// starts while another (or the update) runs, wherever that one was started.
 class PanelState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    // A command of the panel is running: the controls that start commands are disabled.
+    // A command of the panel (or the update) is running: the controls that start commands are
+    // disabled.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
@@ -50,9 +50,9 @@ private:
     // enable, disable).
     void control(const QString& command);
     void controlEnded(std::optional<QString> failure);
-    void setBusy(bool busy);
+    void commandsChanged();
 
-    state::Container* container_ = nullptr;
+    HolderWatch holders_;
     bool busy_ = false;
 };
 

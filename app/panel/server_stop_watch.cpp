@@ -39,7 +39,7 @@ void ServerStopWatch::decide(std::optional<HostStatus> latest, bool read) {
     input.shown = shown_;
     input.previous = previous_;
     input.latest = latest;
-    input.commandRunning = commands.running > 0;
+    input.commandRunning = commands.running();
     input.commandEndedMs = commands.lastEndedMs;
     input.nowMs = container_->scheduler().now().count();
     input.localNow = container_->read(localTimeProvider)();

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QTime>
+#include <optional>
 
 #include "app/l10n/host_l10n.h"
 #include "look_colours.h"
@@ -11,8 +13,26 @@
 
 namespace proctyl {
 
+// What the card tells of besides the server's state.
+struct StatusCardActivity {
+    // The command of the panel that runs ("start", "restart", "stop", "enable", "disable" or
+    // "update"); empty while none runs. The card then says what it does, and offers nothing.
+    QString command;
+    // The update's step in words, while the update runs.
+    QString updateStep;
+    // The command has run longer than a command of the panel takes.
+    bool takingLong = false;
+    // The status reads fail since this local time: the state shown is the last one read.
+    std::optional<QTime> readFailedSince;
+    // The last of them ran out of time.
+    bool readTimedOut = false;
+};
+
+// How long a command of the panel runs before the card says that it takes longer than usual.
+inline constexpr qint64 kCommandTakesLongMs = 60'000;
+
 // What the status card's view binds to: the state's texts in the interface language, its icon in
-// its colour, and which actions it offers.
+// its colour, and which actions it offers; or, while a command runs, what it does.
 struct StatusCardLook {
     Q_GADGET
     QML_VALUE_TYPE(statusCardLook)
@@ -28,6 +48,11 @@ struct StatusCardLook {
     Q_PROPERTY(bool startShown MEMBER startShown CONSTANT)
     // Either of them: the row of actions takes room.
     Q_PROPERTY(bool actionsShown MEMBER actionsShown CONSTANT)
+    // A command runs: a progress indicator stands in place of the icon.
+    Q_PROPERTY(bool working MEMBER working CONSTANT)
+    // That the status shown could not be read again ("" while the reads succeed), in `noteColor`.
+    Q_PROPERTY(QString note MEMBER note CONSTANT)
+    Q_PROPERTY(QColor noteColor MEMBER noteColor CONSTANT)
 
 public:
     QString title;
@@ -38,11 +63,14 @@ public:
     bool restartShown = false;
     bool startShown = false;
     bool actionsShown = false;
+    bool working = false;
+    QString note;
+    QColor noteColor;
 
     bool operator==(const StatusCardLook&) const = default;
 };
 
 StatusCardLook statusCardLook(const StatusCardView& view, const HostL10n& l10n,
-                              const LookColours& colours);
+                              const LookColours& colours, const StatusCardActivity& activity = {});
 
 }  // namespace proctyl

@@ -4,7 +4,8 @@ import TalvirUi
 import Proctyl
 
 // The main page: the brand bar, and below it a progress indicator until the first status is read,
-// the error card when it cannot be read, otherwise the server's status.
+// the error card when it cannot be read (with no status read before, or for longer than a short
+// while), otherwise the server's status.
 Page {
     id: page
     objectName: "host-page"
@@ -58,18 +59,11 @@ Page {
 
                 function load() {
                     if (shows === HostPageModel.Failed)
-                        setSource("Failed.qml", {
-                                      description: Qt.binding(() => model.errorDescription),
-                                      announcement: Qt.binding(() => model.errorAnnouncement)
-                                  })
+                        setSource("Failed.qml", { page: model })
                     else if (shows === HostPageModel.Panel)
                         setSource("Panel.qml", { page: model })
                     else
                         source = ""
-                }
-                onLoaded: {
-                    if (shows === HostPageModel.Failed)
-                        item.tryAgain.connect(model.tryAgain)
                 }
             }
         }

@@ -34,6 +34,16 @@ ColumnLayout {
                 textStyle: TalvirTheme.type.bodyMedium.withWeight(600)
                 color: rowState.summaryColor
             }
+            // Runs the checks now, also after they could not be made; a press here does not fold
+            // the row.
+            TalvirTextButton {
+                objectName: "machine-checks-again"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "refresh"
+                text: Texts.checksAgain
+                enabled: !rowState.checking
+                onClicked: rowState.checkAgain()
+            }
             TalvirIcon {
                 objectName: "machine-checks-chevron"
                 anchors.verticalCenter: parent.verticalCenter

@@ -12,7 +12,10 @@ Rectangle {
 
     // The addresses when the page was opened; the page does not follow later statuses.
     property var urls: []
-    readonly property var layout: ProjectionGeometry.layout(width, height)
+    // While the server does not answer, the banner stands above the address and the code, which
+    // move down by its height.
+    readonly property real bannerSpace: banner.visible ? banner.height + 16 : 0
+    readonly property var layout: ProjectionGeometry.layout(width, height - bannerSpace)
 
     color: ProjectionGeometry.paper
     focus: true
@@ -47,9 +50,18 @@ Rectangle {
         onClicked: pageState.close()
     }
 
+    ServerDownBanner {
+        id: banner
+        x: 32
+        y: 64
+        width: page.width - 64
+        textStyle: TalvirTheme.type.titleLarge
+        iconSize: 28
+    }
+
     AddressText {
         x: page.layout.textColumn.x
-        y: page.layout.textColumn.y
+        y: page.layout.textColumn.y + page.bannerSpace
         width: page.layout.textColumn.width
         height: page.layout.textColumn.height
         address: pageState.largeText
@@ -59,15 +71,15 @@ Rectangle {
     Item {
         objectName: "projection-qr"
         x: page.layout.qrSquare.x
-        y: page.layout.qrSquare.y
+        y: page.layout.qrSquare.y + page.bannerSpace
         width: page.layout.qrSquare.width
         height: page.layout.qrSquare.height
 
         // On whole device pixels inside the square (whose place may fall between them), so that
         // the code's picture lands pixel for pixel.
         QrCodeView {
-            readonly property rect pixels: ProjectionGeometry.wholePixelSquare(page.layout.qrSquare,
-                                                                               Screen.devicePixelRatio)
+            readonly property rect pixels: ProjectionGeometry.wholePixelSquare(
+                Qt.rect(parent.x, parent.y, parent.width, parent.height), Screen.devicePixelRatio)
             x: pixels.x - parent.x
             y: pixels.y - parent.y
             width: pixels.width

@@ -51,9 +51,20 @@ TalvirCard {
             TalvirIcon {
                 objectName: "status-icon"
                 Layout.alignment: Qt.AlignTop
+                visible: !card.look.working
                 name: card.look.icon
                 size: 36
                 color: card.look.iconColor
+            }
+            // While a command runs, in the icon's place.
+            TalvirProgressIndicator {
+                objectName: "status-working"
+                Layout.alignment: Qt.AlignTop
+                visible: card.look.working
+                running: visible
+                size: 36
+                strokeWidth: 3
+                label: card.look.title
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -70,6 +81,19 @@ TalvirCard {
                     Layout.fillWidth: true
                     text: card.look.advice
                     textStyle: TalvirTheme.type.bodySmall
+                    wrapMode: Text.Wrap
+                }
+                // The state above is the last one read: the reads fail since.
+                TalvirText {
+                    objectName: "status-read-failed"
+                    Layout.fillWidth: true
+                    // Wraps within the state's width: it never pushes the actions below.
+                    Layout.preferredWidth: 0
+                    Layout.topMargin: 4
+                    visible: card.look.note.length > 0
+                    text: card.look.note
+                    textStyle: TalvirTheme.type.bodySmall.withWeight(600)
+                    color: card.look.noteColor
                     wrapMode: Text.Wrap
                 }
             }

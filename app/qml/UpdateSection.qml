@@ -125,6 +125,7 @@ Item {
                 objectName: "update-start"
                 iconName: "system_update_alt"
                 text: Texts.updateButton
+                enabled: !model.commandRunning
                 onClicked: model.updateShown()
             }
         }

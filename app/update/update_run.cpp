@@ -1,7 +1,7 @@
-// The update run of the update section: the tool's "update" command, its progress line, the poll
-// for its outcome, and the section brought up to date afterwards.
-#include <QPointer>
-#include <QQuickItem>
+// The update run: the tool's "update" command, its progress, the poll for its outcome, and the
+// page brought up to date afterwards.
+#include "update_run.h"
+
 #include <stdexcept>
 
 #include "app/host_cli/cli_errors.h"
@@ -11,14 +11,15 @@
 #include "app/host_controller/panel_commands.h"
 #include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
-#include "app/platform/on_screen.h"
-#include "components/toast.h"
+#include "app/platform/failure_toast.h"
 #include "update_outcome.h"
 #include "update_poll.h"
-#include "update_section_state.h"
 #include "update_texts.h"
 
 namespace proctyl {
+
+state::NotifierProvider<UpdateRun> updateRunProvider("updateRunProvider",
+                                                     [] { return std::make_shared<UpdateRun>(); });
 
 namespace {
 
@@ -47,82 +48,92 @@ QCoro::Task<CliResult> runUpdateCommand(std::shared_ptr<HostCli> cli) {
 
 }  // namespace
 
-QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
-    const QPointer<UpdateSectionState> self(this);
-    state::Container* const container = holders_.container();
-    if (!container)
+QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObject> window) {
+    auto self = this->self<UpdateRun>();
+    const state::Ref ref = this->ref();
+    // The update stops and starts the server: until the run has ended, that is no surprise, and
+    // no other command (nor a second update) acts on the server meanwhile.
+    const auto mark =
+        CommandMark::claim(ref.notifier(panelCommandsProvider), QStringLiteral("update"));
+    if (!mark)
         co_return;
-    // Everything the run needs after its first wait is taken now: the section may leave the
-    // screen while the tool works, and the run then goes on without it.
-    const std::shared_ptr<HostCli> cli = container->read(hostCliProvider);
-    const std::shared_ptr<const HostL10n> l10n = container->read(hostL10nProvider);
-    const std::weak_ptr<state::ContainerCore> holders = container->weakCore();
-    // The update stops and starts the server: until the run has ended, that is no surprise.
-    const CommandMark mark(container->notifier(panelCommandsProvider));
+    const std::shared_ptr<HostCli> cli = ref.read(hostCliProvider);
+    const std::weak_ptr<state::ContainerCore> holders = ref.weakCore();
+    // A failure told before is about an earlier command.
+    closeFailure(window);
 
-    fields_.updating = true;
-    fields_.progressText.reset();
-    rebuild();
+    UpdateRunState started = state();
+    started.running = true;
+    started.step.reset();
+    setState(started);
+    const state::ScopedTimer progress = ref.scopedTimer(
+        updateProgressInterval, updateProgressInterval, [this, logDir] { showProgress(logDir); });
 
-    const QString logDir = status_.logDir;
-    progressTimer_ =
-        container->scopedTimer(updateProgressInterval, updateProgressInterval,
-                               [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); });
-
-    std::optional<QString> failure;
-    bool commandEnded = false;
+    // The failure's catalogue key, or the command's result to word it from.
+    const char* failureKey = nullptr;
+    CliResult result;
     try {
-        const CliResult result = co_await runUpdateCommand(cli);
-        commandEnded = true;
-        failure = describeUpdateFailure(*l10n, result);
+        result = co_await runUpdateCommand(cli);
     } catch (const CliStartError&) {
         // Nothing ran, so nothing changed on the server.
-        failure = l10n->text("updateToolDidNotStart");
+        failureKey = "updateToolDidNotStart";
     } catch (const ElevationDidNotStart&) {
         // The tool asked for administrator rights and stopped; what failed was the way to them.
-        failure = l10n->text("updateElevationDidNotStart");
+        failureKey = "updateElevationDidNotStart";
     } catch (const CliOutputEncodingError&) {
         // The tool ran, but what it said cannot be read: it may have changed the server.
-        failure = l10n->text("updateOutcomeUnknown");
+        failureKey = "updateOutcomeUnknown";
     }
-    if (commandEnded && !failure) {
-        const UpdateOutcome outcome = co_await pollUpdateOutcome(cli, logDir, holders);
-        failure = outcome.understood ? describeUpdateEnd(*l10n, outcome.lastState)
-                                     : l10n->text("updateOutcomeUnknown");
-    }
+    std::optional<UpdateOutcome> outcome;
+    if (!failureKey && !describeUpdateFailure(*ref.read(hostL10nProvider), result))
+        outcome = co_await pollUpdateOutcome(cli, logDir, holders);
+    if (!attached())
+        co_return;  // the program has ended meanwhile
 
-    if (self && isOnScreen(self)) {
-        progressTimer_.reset();
-        fields_.updating = false;
-        if (!failure)
-            fields_.installedVersion = info.latest;
-        rebuild();
-        if (failure)
-            talvir::ui::showTalvirToast(section(), *failure, talvir::ui::TalvirTone::Danger);
-    }
+    // Worded now, in the language on screen at the end.
+    const auto l10n = ref.read(hostL10nProvider);
+    std::optional<QString> failure;
+    if (failureKey)
+        failure = l10n->text(failureKey);
+    else if (!outcome)
+        failure = describeUpdateFailure(*l10n, result);
+    else if (!outcome->understood)
+        failure = l10n->text("updateOutcomeUnknown");
+    else
+        failure = describeUpdateEnd(*l10n, outcome->lastState);
+
+    UpdateRunState ended = state();
+    ended.running = false;
+    ended.step.reset();
+    if (!failure && info.latest)
+        ended.installedVersion = info.latest;
+    setState(ended);
+    if (failure)
+        showFailure(window, *failure);
     // Whatever is on screen, the server may have changed: the status and the update check are
-    // read again, so a section that comes back later offers nothing already installed. (A
-    // section that has left the screen shows nothing; its timer went with it.)
+    // read again, so nothing already installed is offered again.
     if (const auto alive = holders.lock()) {
         alive->invalidate(hostStatusProvider);
         alive->invalidate(hostUpdateProvider);
     }
 }
 
-void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n,
-                                      const QString& logDir) {
+void UpdateRun::showProgress(const QString& logDir) {
+    if (!attached())
+        return;
     std::optional<QJsonObject> file;
-    std::optional<QString> state;
+    std::optional<QString> step;
     try {
-        file = cli.readUpdateStatus(logDir);
-        state = progressStateOf(file);
+        file = ref().read(hostCliProvider)->readUpdateStatus(logDir);
+        step = progressStateOf(file);
     } catch (const JsonTypeError&) {
         return;  // a file of an unknown shape tells nothing; the outcome poll decides about it
     }
     if (!file)
         return;
-    fields_.progressText = describeUpdateState(l10n, state);
-    rebuild();
+    UpdateRunState next = state();
+    next.step = step;
+    setState(next);
 }
 
 }  // namespace proctyl

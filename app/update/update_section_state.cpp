@@ -1,10 +1,12 @@
 #include "update_section_state.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
+#include "app/host_controller/panel_commands.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/l10n/tone_words.h"
 #include "app/platform/on_screen.h"
@@ -12,6 +14,8 @@
 #include "theme/theme.h"
 #include "update_confirmation.h"
 #include "update_prompt.h"
+#include "update_run.h"
+#include "update_texts.h"
 #include "version_line.h"
 
 namespace proctyl {
@@ -20,15 +24,15 @@ static_assert(int(UpdateSectionState::Block::Available) == int(UpdateBlock::Avai
 
 UpdateSectionState::UpdateSectionState(QObject* parent) : QObject(parent) {}
 
-// Leaving the screen cancels the progress timer (progressTimer_); a run in progress notices
-// through its QPointer and ends silently.
+// A run in progress goes on without the section.
 UpdateSectionState::~UpdateSectionState() = default;
 
 void UpdateSectionState::componentComplete() {
     const auto refresh = [this] { rebuild(); };
     // Every new status is a new build of the section, also when nothing in it changed: that is
     // when a prompt held back by another page or a dialog gets its next chance.
-    if (!holders_.start(this, refresh, hostStatusProvider, hostUpdateProvider, hostL10nProvider))
+    if (!holders_.start(this, refresh, hostStatusProvider, hostUpdateProvider, hostL10nProvider,
+                        updateRunProvider, panelCommandsProvider))
         return;
     prompt_ = new UpdatePrompt(
         section(), *holders_.container(), [this](const HostUpdateInfo& info) { askOnce(info); },
@@ -55,6 +59,12 @@ void UpdateSectionState::rebuild() {
         status_ = *status.value();
     const auto l10n = container.read(hostL10nProvider);
     const auto check = container.read(hostUpdateProvider);
+    const UpdateRunState run = container.read(updateRunProvider);
+    commandRunning_ = container.read(panelCommandsProvider).running();
+    fields_ = {.updating = run.running,
+               .progressText =
+                   run.running ? std::optional(describeUpdateState(*l10n, run.step)) : std::nullopt,
+               .installedVersion = run.installedVersion};
     const talvir::ui::TalvirTheme theme = talvir::ui::TalvirTheme::of(this);
     versionLine_ = proctyl::versionLine(*l10n, status_);
     hasDiskLine_ = status_.diskFreeBytes.has_value();
@@ -81,7 +91,9 @@ void UpdateSectionState::askOnce(const HostUpdateInfo& info) {
     state::Container* container = holders_.container();
     if (!container || !info.available || !info.latest)
         return;
-    if (fields_.updating || fields_.installedVersion)
+    // While a command runs the question waits: no update may start then. It is not recorded, so
+    // the next build asks.
+    if (fields_.updating || fields_.installedVersion || commandRunning_)
         return;
     if (container->read(hostUpdateAskedProvider) == info.latest)
         return;
@@ -101,6 +113,16 @@ QCoro::Task<> UpdateSectionState::confirmAndUpdate(HostUpdateInfo info) {
     if (!confirmed || !self || !isOnScreen(self))
         co_return;
     co_await self->update(std::move(info));
+}
+
+QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
+    state::Container* container = holders_.container();
+    if (!container)
+        co_return;
+    QQuickItem* item = section();
+    co_await container->notifier(updateRunProvider)
+        ->run(std::move(info), status_.logDir,
+              QPointer<QObject>(item ? static_cast<QObject*>(item->window()) : nullptr));
 }
 
 void UpdateSectionState::checkAgain() {

@@ -10,12 +10,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/host_cli/host_cli.h"
 #include "app/host_controller/host_status.h"
 #include "app/host_controller/host_update_info.h"
 #include "app/l10n/host_l10n.h"
 #include "app/platform/holder_watch.h"
-#include "state/scheduler.h"
 #include "update_block.h"
 
 class QQuickItem;
@@ -25,9 +23,9 @@ namespace proctyl {
 class UpdatePrompt;
 
 // The model of UpdateSection, created inside it: it lives exactly as long as the section is on
-// the screen. From the status, the update check and the catalogue it builds what the section
-// shows; it hands an offered update to its prompt, which asks about it once per version, and it
-// runs the update.
+// the screen. From the status, the update check, the update run and the catalogue it builds what
+// the section shows; it hands an offered update to its prompt, which asks about it once per
+// version, and it starts the update run, which outlives it.
 class UpdateSectionState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +45,8 @@ class UpdateSectionState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Block block READ block NOTIFY changed)
     Q_PROPERTY(QString blockText READ blockText NOTIFY changed)
     Q_PROPERTY(bool checking READ checking NOTIFY changed)
+    // A command of the panel (or the update) runs: no update can start now.
+    Q_PROPERTY(bool commandRunning READ commandRunning NOTIFY changed)
 
 public:
     enum class Block { Installed, Updating, CheckResult, Available };
@@ -66,6 +66,7 @@ public:
     Block block() const { return static_cast<Block>(block_.block); }
     QString blockText() const { return block_.text; }
     bool checking() const { return block_.checking; }
+    bool commandRunning() const { return commandRunning_; }
 
     // The check button: runs the update check again.
     Q_INVOKABLE void checkAgain();
@@ -78,7 +79,7 @@ public:
     void askOnce(const HostUpdateInfo& info);
     // The confirmation; on "Update now", the update.
     QCoro::Task<> confirmAndUpdate(HostUpdateInfo info);
-    // The update run; ends when the run is over and the section has been brought up to date.
+    // Starts the update run (updateRunProvider); ends when the run is over.
     QCoro::Task<> update(HostUpdateInfo info);
 
     void classBegin() override {}
@@ -90,7 +91,6 @@ signals:
 private:
     // Decides anew what the section shows, and offers what the check offers to the prompt.
     void rebuild();
-    void showProgress(const HostCli& cli, const HostL10n& l10n, const QString& logDir);
     QQuickItem* section() const;
 
     HolderWatch holders_;
@@ -98,7 +98,7 @@ private:
 
     HostStatus status_;
     UpdateSectionFields fields_;
-    state::ScopedTimer progressTimer_;
+    bool commandRunning_ = false;
     std::optional<HostUpdateInfo> shown_;
 
     QString versionLine_;

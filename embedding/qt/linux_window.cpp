@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QSocketNotifier>
 
 #include "first_frame.h"
 #include "linux_signals.h"
@@ -37,6 +38,27 @@ void ProctylViewShow(ProctylViewRef view) {
     if (view != nullptr) {
         view->window.showNormal();
     }
+}
+
+void ProctylViewBringToFront(ProctylViewRef view) {
+    if (view == nullptr || !view->window.isVisible()) {
+        return;
+    }
+    if (view->window.windowStates() & Qt::WindowMinimized) {
+        view->window.showNormal();
+    }
+    view->window.raise();
+    view->window.requestActivate();
+}
+
+void ProctylWatchReadable(int fd, ProctylReadableCallback callback, void* user_data) {
+    if (qApp == nullptr || callback == nullptr) {
+        return;
+    }
+    // Owned by the application, so it ends with the event loop's application.
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [fd, callback, user_data] { callback(fd, user_data); });
 }
 
 bool ProctylViewIsVisible(ProctylViewRef view) {

@@ -3,6 +3,7 @@
 
 #include "plugins.h"
 #include "proctyl/embedding.h"
+#include "single_instance.h"
 
 namespace {
 
@@ -15,6 +16,19 @@ void ShowView(void* view) {
     ProctylViewShow(static_cast<ProctylViewRef>(view));
 }
 
+struct FrontRequests {
+    SingleInstance* instance;
+    ProctylViewRef view;
+};
+
+// A later start of the program asked for the panel.
+void BringViewForward(int, void* requests) {
+    auto* front = static_cast<FrontRequests*>(requests);
+    if (front->instance->TakeRequests()) {
+        ProctylViewBringToFront(front->view);
+    }
+}
+
 int Fail() {
     std::fputs("Failed to create view controller.\n", stderr);
     return 1;
@@ -23,6 +37,12 @@ int Fail() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One panel per session: a second start brings the first forward and ends.
+    SingleInstance instance;
+    if (instance.role() == SingleInstance::Role::Second) {
+        return 0;
+    }
+
     const std::wstring assets_path = L"data/" PROCTYL_ASSET_FOLDER;
 
     ProctylEngineProperties properties = {};
@@ -50,6 +70,10 @@ int main(int argc, char** argv) {
     }
     ProctylViewSetTitle(view, kWindowTitle);
     RegisterPlugins(ProctylViewControllerGetEngine(controller));
+    FrontRequests requests = {&instance, view};
+    if (instance.ListeningSocket() >= 0) {
+        ProctylWatchReadable(instance.ListeningSocket(), BringViewForward, &requests);
+    }
 
     ProctylEngineSetNextFrameCallback(ProctylViewControllerGetEngine(controller), ShowView, view);
     ProctylViewControllerForceRedraw(controller);

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "content_host_window.h"
 #include "engine_startup.h"
+#include "single_instance.h"
 
 namespace {
 
@@ -25,6 +26,12 @@ void RunMessageLoop() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // One panel per session: a second start brings the first forward and ends.
+    const SingleInstance instance;
+    if (!instance.IsFirst()) {
+        BringFirstPanelToFront();
+        return 0;
+    }
     AttachConsoleForOutput();
     // A single-threaded apartment for the shell calls of the plugins; the program works without it.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);

@@ -3,12 +3,6 @@
 #include "resource_ids.h"
 #include "win32_window.h"
 
-namespace {
-
-constexpr wchar_t kClassName[] = L"TalvirProctylHostWindow";
-
-}  // namespace
-
 WindowClassRegistrar& WindowClassRegistrar::Instance() {
     // Deliberately leaked: windows may still be torn down while static objects are destroyed.
     static WindowClassRegistrar* const instance = new WindowClassRegistrar();
@@ -23,14 +17,14 @@ const wchar_t* WindowClassRegistrar::ClassName() {
         window_class.hInstance = GetModuleHandleW(nullptr);
         window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(kAppIconId));
         window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.lpszClassName = kClassName;
+        window_class.lpszClassName = kHostWindowClassName;
         RegisterClassW(&window_class);
         registered_ = true;
     }
-    return kClassName;
+    return kHostWindowClassName;
 }
 
 void WindowClassRegistrar::Unregister() {
-    UnregisterClassW(kClassName, nullptr);
+    UnregisterClassW(kHostWindowClassName, nullptr);
     registered_ = false;
 }

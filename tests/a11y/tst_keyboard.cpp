@@ -90,8 +90,9 @@ void TestKeyboard::focusOn(const QString& objectName) {
 void TestKeyboard::focusChainInReadingOrderWithANameAtEveryStop_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("chain");
-    const QStringList installedTail =
-        QStringList{"machine-checks-row", "autostart-switch", "update-check"} + footer;
+    const QStringList installedTail = QStringList{"machine-checks-row", "machine-checks-again",
+                                                  "autostart-switch", "update-check"} +
+                                      footer;
     for (const QString language : {"en", "vi"}) {
         QTest::addRow("running, %s", qPrintable(language))
             << running
@@ -203,9 +204,16 @@ void TestKeyboard::statusChangesAndToastsAreAnnouncedOnce() {
     QCOMPARE(node->role(), QAccessible::AlertMessage);
     QCOMPARE(node->text(QAccessible::Name), announcement->property("text").toString());
 
-    // A failing status read: the error card is read out on the same channel, once.
+    // A failing status read: the card says that the status could not be read again, read out
+    // once; reads that keep failing for 30 s: the error card, on the same channel, once.
     cli_->alwaysFor["status"] = ScriptedHostCli::result(3);
     page_->clock().advance(5s);
+    QCOMPARE(announcement->property("announcements").toInt(), before + 2);
+    QVERIFY(announcement->property("text").toString().endsWith(
+        QStringLiteral(" ") + page_->textOf("status-read-failed")));
+    page_->clock().advance(5s);
+    QCOMPARE(announcement->property("announcements").toInt(), before + 2);
+    page_->clock().advance(25s);
     QQuickItem* failed = page_->visibleItem("failed-announcement");
     QVERIFY(failed);
     QCOMPARE(failed->property("announcements").toInt(), 1);

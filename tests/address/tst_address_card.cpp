@@ -202,7 +202,9 @@ void TestAddressCard::openUsesTheStatusPortOnLocalhost() {
     QCOMPARE(recorded_->opened.at(0).toString(), opened);
 }
 
-void TestAddressCard::openDoesNotWaitAndShowsNoFailure() {
+// The press does not wait for the opener; a page that does not open is told, naming it and what
+// to try.
+void TestAddressCard::openDoesNotWaitAndTellsAFailure() {
     QVERIFY(demo_->show({first}));
     QSignalSpy toasts(demo_->toastHost(), &talvir::ui::TalvirToastHostBase::toastShown);
     // The opener has not answered the first press; the second goes through all the same.
@@ -215,7 +217,11 @@ void TestAddressCard::openDoesNotWaitAndShowsNoFailure() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened.*no browser"));
     QVERIFY(demo_->view().click("address-open"));
     QCOMPARE(recorded_->opened.size(), 3);
-    QCOMPARE(toasts.size(), 0);
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.at(0).at(0).toString(),
+             QStringLiteral("The exam server's page did not open. Open a web browser on this "
+                            "machine and go to http://localhost:8080"));
+    QVERIFY(demo_->toastHost()->lasting());
     QVERIFY(demo_->view().visibleItem("address-card"));
 }
 

@@ -25,7 +25,7 @@ private slots:
     void toastComesOnlyAfterTheCopyAndOnlyWhileTheRowIsShown();
     void openUsesTheStatusPortOnLocalhost_data();
     void openUsesTheStatusPortOnLocalhost();
-    void openDoesNotWaitAndShowsNoFailure();
+    void openDoesNotWaitAndTellsAFailure();
     void projectionGetsEveryAddressAndStartsWithTheFirst();
     void systemClipboardGetsThePlainText();
     void breakPlacesOfAnAddress_data();

@@ -9,6 +9,7 @@
 
 #include "address_view.h"
 #include "app/l10n/locale_controller.h"
+#include "app/platform/local_clock.h"
 #include "app/platform/method_calls.h"
 #include "app/projection/projection_layout.h"
 #include "app/projection/show_projection.h"
@@ -379,6 +380,57 @@ void TestProjectionPage::pageKeepsTheListItWasOpenedWith() {
              (QStringList{"192.168.1.20", "10.0.0.7"}));
     QCOMPARE(demo_->view().textOf("projection-address"), QStringLiteral("192.168.1.20:8080"));
     QCOMPARE(item("qr-code")->property("data").toString(), first);
+}
+
+void TestProjectionPage::bannerWhileTheServerDoesNotAnswer_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("stopped")
+        << R"({"installed": true, "running": false, "responding": false})"
+        << "The exam server stopped at 10:42. Exam machines cannot connect until it runs again.";
+    QTest::newRow("running, not answering")
+        << R"({"installed": true, "running": true, "responding": false})"
+        << "The exam server stopped answering at 10:42. Exam machines cannot connect until it "
+           "runs again.";
+    QTest::newRow("no longer installed")
+        << R"({"installed": false})"
+        << "The exam server stopped at 10:42. Exam machines cannot connect until it runs again.";
+}
+
+// The projector must not show an address as if it worked while the server does not answer: a
+// banner says so in the stop alert's words, above the address and the code, which move down; it
+// keeps the time of the stop, goes when the server answers again, and the address list stays the
+// one the page opened with.
+void TestProjectionPage::bannerWhileTheServerDoesNotAnswer() {
+    QFETCH(QString, status);
+    QFETCH(QString, banner);
+    const auto localTime = std::make_shared<QTime>(10, 40);
+    const proctyl::LocalTimeNow now = [localTime] { return *localTime; };
+    demo_ = std::make_unique<address_testing::AddressDemoFixture>(
+        std::vector<state::Override>{proctyl::localTimeProvider.overrideWithValue(now)});
+    QVERIFY(demo_->openProjection({first, second}));
+    QVERIFY(!item("server-down-banner"));
+    const qreal qrTop = testing_support::sceneRect(item("projection-qr")).top();
+
+    *localTime = QTime(10, 42);
+    demo_->setStatusJson(status);
+    QVERIFY(item("server-down-banner"));
+    QCOMPARE(demo_->view().textOf("talvir-alert-message"), banner);
+    // It covers neither the address nor the code.
+    const QRectF bannerBox = testing_support::sceneRect(item("server-down-banner"));
+    for (const char* covered : {"projection-qr", "projection-address", "projection-chip"})
+        QVERIFY2(!bannerBox.intersects(testing_support::sceneRect(item(covered))), covered);
+    QVERIFY(bannerBox.right() <= demo_->window().width());
+
+    *localTime = QTime(10, 43);
+    demo_->setStatusJson(status);
+    QCOMPARE(demo_->view().textOf("talvir-alert-message"), banner);
+
+    demo_->setStatus({QStringLiteral("http://172.16.0.9:8080/")});
+    QVERIFY(!item("server-down-banner"));
+    QCOMPARE(testing_support::sceneRect(item("projection-qr")).top(), qrTop);  // laid out as before
+    QCOMPARE(textsOf(findAllShown(demo_->view().root(), "projection-chip")),
+             (QStringList{"192.168.1.20", "10.0.0.7"}));
 }
 
 void TestProjectionPage::withoutANavigatorNothingHappens() {

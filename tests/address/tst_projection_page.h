@@ -30,6 +30,8 @@ private slots:
     void fullScreenAnswersDecideHowTheProjectionEnds_data();
     void fullScreenAnswersDecideHowTheProjectionEnds();
     void pageKeepsTheListItWasOpenedWith();
+    void bannerWhileTheServerDoesNotAnswer_data();
+    void bannerWhileTheServerDoesNotAnswer();
     void withoutANavigatorNothingHappens();
 
 private:

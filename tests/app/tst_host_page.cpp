@@ -2,8 +2,10 @@
 
 #include <QTest>
 
+#include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/l10n/locale_controller.h"
+#include "app/platform/local_clock.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
@@ -14,7 +16,8 @@ using testing_support::ScriptedHostCli;
 namespace {
 const QString runningJson =
     QStringLiteral(R"({"installed": true, "running": true, "responding": true,
-    "version": "1.4.2", "build": "317", "urls": ["http://192.168.1.20:8080/"]})");
+    "version": "1.4.2", "build": "317", "logDir": "/var/log/exam",
+    "urls": ["http://192.168.1.20:8080/"]})");
 const QString missingText =
     QStringLiteral("The Talvir Proctyl server component was not found. Run the installer again.");
 const QString generalText = QStringLiteral(
@@ -24,8 +27,10 @@ const QString generalText = QStringLiteral(
 void TestHostPage::init() {
     cli_ = std::make_shared<ScriptedHostCli>();
     std::shared_ptr<proctyl::HostCli> cli = cli_;
+    const proctyl::LocalTimeNow now = [] { return QTime(10, 42); };
     page_ = std::make_unique<testing_support::QmlViewFixture>(
-        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli),
+                                      proctyl::localTimeProvider.overrideWithValue(now)}));
 }
 
 void TestHostPage::cleanup() {
@@ -53,13 +58,19 @@ void TestHostPage::missingToolShowsItsCardAndTryAgainKeepsIt() {
              QStringLiteral("Could not read the server status"));
     QCOMPARE(page_->textOf("host-failed-description"), missingText);
 
-    // The tool exists again but does not answer yet: the card stays while the new read runs.
+    // The tool exists again but does not answer yet: the card stays while the new read runs,
+    // and says that it reads.
+    QVERIFY(!page_->visibleItem("host-failed-reading"));
     cli_->present = true;
     QVERIFY(page_->click("host-try-again"));
     QCOMPARE(cli_->runsOf("status").size(), std::size_t(1));
     QVERIFY(page_->visibleItem("host-failed"));
     QVERIFY(!page_->visibleItem("host-loading"));
     QCOMPARE(page_->textOf("host-failed-description"), missingText);
+    QVERIFY(page_->visibleItem("host-failed-reading"));
+    QCOMPARE(page_->textOf("host-failed-reading-text"),
+             QString::fromUtf8("Reading the server status…"));
+    QVERIFY(!page_->visibleItem("host-try-again")->isEnabled());
 
     cli_->runs.at(0)->reply.complete(ScriptedHostCli::result(0, runningJson));
     QVERIFY(!page_->visibleItem("host-failed"));
@@ -84,18 +95,80 @@ void TestHostPage::failedReadShowsTheGeneralCard() {
     QCOMPARE(page_->textOf("host-failed-description"), generalText);
 }
 
-void TestHostPage::failedRefreshReplacesThePanelUntilTheNextSuccess() {
-    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, runningJson),
-                                   ScriptedHostCli::result(3),
+void TestHostPage::failedRefreshKeepsThePanelAndSaysSo_data() {
+    QTest::addColumn<bool>("timedOut");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("failed") << false
+                            << QString::fromUtf8(
+                                   "Could not read the status at 10:42; reading it again…");
+    QTest::newRow("ran out of time")
+        << true
+        << QString::fromUtf8(
+               "At 10:42 the server tool did not answer within 15 seconds; the machine may be "
+               "busy. Reading the status again…");
+}
+
+// One failed read says nothing of the server: the panel stays (address, checks, footer) with the
+// last status, and its card says that the status could not be read again; the next read that
+// succeeds takes the note away.
+void TestHostPage::failedRefreshKeepsThePanelAndSaysSo() {
+    QFETCH(bool, timedOut);
+    QFETCH(QString, note);
+    const ScriptedHostCli::Answer failure =
+        timedOut ? ScriptedHostCli::Answer(std::make_exception_ptr(proctyl::CliTimeoutException()))
+                 : ScriptedHostCli::Answer(ScriptedHostCli::result(3));
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, runningJson), failure,
                                    ScriptedHostCli::result(0, runningJson)};
     QVERIFY(page_->show("HostPage.qml"));
     QVERIFY(page_->visibleItem("status-card"));
+    QVERIFY(!page_->visibleItem("status-read-failed"));
     page_->clock().advance(5s);
+    QVERIFY(!page_->visibleItem("host-failed"));
+    for (const char* shown : {"status-card", "address-card", "main-card", "footer"})
+        QVERIFY2(page_->visibleItem(shown), shown);
+    QCOMPARE(page_->textOf("status-title"), QStringLiteral("The exam server is running"));
+    QCOMPARE(page_->textOf("status-read-failed"), note);
+
+    page_->clock().advance(5s);
+    QVERIFY(page_->visibleItem("status-card"));
+    QVERIFY(!page_->visibleItem("status-read-failed"));
+}
+
+// Reads that keep failing for longer than 30 s: the last status no longer stands for the
+// server's, and the error card takes the panel's place, with the footer (the log folder of the
+// last status, the support address, the language) below it. A read that succeeds brings the
+// panel back.
+void TestHostPage::failuresLongerThanThirtySecondsShowTheErrorCardWithItsFooter() {
+    cli_->scriptedFor["status"] = {ScriptedHostCli::result(0, runningJson)};
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(3);
+    QVERIFY(page_->show("HostPage.qml"));
+    page_->clock().advance(5s);  // the first failure, at 5 s
+    page_->clock().advance(29999ms);
+    QVERIFY(page_->visibleItem("status-card"));
+    QVERIFY(!page_->visibleItem("host-failed"));
+    page_->clock().advance(1ms);
     QVERIFY(page_->visibleItem("host-failed"));
     QVERIFY(!page_->visibleItem("status-card"));
+    QCOMPARE(page_->textOf("host-failed-description"), generalText);
+    QVERIFY(page_->visibleItem("footer"));
+    QCOMPARE(page_->textOf("footer-logs"), QStringLiteral("Open log folder"));
+    QVERIFY(page_->visibleItem("host-language"));
+
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, runningJson);
     page_->clock().advance(5s);
     QVERIFY(page_->visibleItem("status-card"));
     QVERIFY(!page_->visibleItem("host-failed"));
+    QVERIFY(!page_->visibleItem("status-read-failed"));
+}
+
+// A read that ran out of time tells of a busy machine, not of a broken installation.
+void TestHostPage::timedOutReadSaysTheMachineMayBeBusy() {
+    cli_->always = std::make_exception_ptr(proctyl::CliTimeoutException());
+    QVERIFY(page_->show("HostPage.qml"));
+    QVERIFY(page_->visibleItem("host-failed"));
+    QCOMPARE(page_->textOf("host-failed-description"),
+             QStringLiteral("The server tool did not answer within 15 seconds; the machine may be "
+                            "busy. The panel keeps reading the status; Try again reads it now."));
 }
 
 void TestHostPage::contentIsAColumnOfAtMost640() {

@@ -16,7 +16,10 @@ private slots:
     void missingToolShowsItsCardAndTryAgainKeepsIt();
     void failedReadShowsTheGeneralCard_data();
     void failedReadShowsTheGeneralCard();
-    void failedRefreshReplacesThePanelUntilTheNextSuccess();
+    void failedRefreshKeepsThePanelAndSaysSo_data();
+    void failedRefreshKeepsThePanelAndSaysSo();
+    void failuresLongerThanThirtySecondsShowTheErrorCardWithItsFooter();
+    void timedOutReadSaysTheMachineMayBeBusy();
     void contentIsAColumnOfAtMost640();
     void switchingTheLanguageChangesEveryTextWithoutARead();
 

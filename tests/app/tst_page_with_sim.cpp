@@ -127,7 +127,10 @@ void TestPageWithSim::commandThatNeedsAdministratorRightsRunsElevated() {
     QVERIFY(page->show("ProctylHostApp.qml"));
     QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-restart"), 10000);
     QVERIFY(page->click("status-restart"));
-    QTRY_VERIFY_WITH_TIMEOUT(page->visibleItem("status-restart")->isEnabled(), 10000);
+    // The card offers the restart again once it has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        page->visibleItem("status-restart") && page->visibleItem("status-restart")->isEnabled(),
+        10000);
     QStringList restarts;
     for (const QString& call : calls())
         if (call.contains("\"restart\""))

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -42,12 +43,14 @@ struct Run {
     QByteArray standardError;
 };
 
-Run runHost(const QTemporaryDir& folder, const QStringList& arguments) {
+Run runHost(const QTemporaryDir& folder, const QStringList& arguments,
+            const QString& runtimeFolder = {}) {
     QProcess host;
     // Qt complains on standard error when the session has none.
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       runtimeFolder.isEmpty() ? runtime.path() : runtimeFolder);
     host.setProcessEnvironment(environment);
     // Started from elsewhere: the bundle must find its parts from its own folder.
     host.setWorkingDirectory(QDir::tempPath());
@@ -63,6 +66,54 @@ Run runHost(const QTemporaryDir& folder, const QStringList& arguments) {
             host.readAllStandardError()};
 }
 
+// A runner that stays open, started in `runtime` as the user's runtime folder.
+struct OpenRunner {
+    OpenRunner(const QTemporaryDir& folder, const QString& runtime) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        process.setProcessEnvironment(environment);
+        process.start(QDir(folder.path()).filePath(QStringLiteral("proctyl_host")), {});
+    }
+    ~OpenRunner() {
+        process.kill();
+        process.waitForFinished();
+    }
+    QProcess process;
+};
+
+QByteArray run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(5000);
+    return process.readAllStandardOutput();
+}
+
+// The shown top-level window of the process `pid` on this X server, or 0.
+QByteArray windowOf(qint64 pid) {
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        const QByteArray found =
+            run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
+                                            QString::number(pid), "--name", "^Talvir Proctyl$"})
+                .trimmed();
+        if (!found.isEmpty())
+            return found.split('\n').first();
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+// The windows of the root, bottom first, as decimal ids (xwininfo lists the top one first).
+QList<QByteArray> stacking() {
+    QList<QByteArray> order;
+    for (const QByteArray& line :
+         run(QStringLiteral("xwininfo"), {"-root", "-children"}).split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("0x"))
+            order.prepend(QByteArray::number(trimmed.split(' ').first().toULongLong(nullptr, 16)));
+    }
+    return order;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Module)
@@ -74,6 +125,8 @@ private slots:
     void showsTheModuleAndEndsWhenItQuits();
     void failsWithoutAUsableModule_data();
     void failsWithoutAUsableModule();
+    void secondStartBringsTheFirstForwardAndEnds();
+    void noSessionFilesInAFolderOthersMayWrite();
 };
 
 void RunnerTest::showsTheModuleAndEndsWhenItQuits() {
@@ -111,6 +164,54 @@ void RunnerTest::failsWithoutAUsableModule() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.standardError, QByteArray("Failed to create view controller.\n"));
     QCOMPARE(run.standardOutput, QByteArray());
+}
+
+// One panel per session: a second start on the same display, with the same runtime folder, ends
+// at once with exit code 0 and brings the first panel above the window that covered it, with the
+// keyboard; it opens no window of its own. A first panel killed without tidying up leaves its
+// socket behind, and the next start takes its place all the same.
+void RunnerTest::secondStartBringsTheFirstForwardAndEnds() {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != u"xcb")
+        QSKIP("one panel per session is for panels on a screen: the X11 run tests it");
+    QTemporaryDir folder;
+    QVERIFY(layOutBundle(folder, Module::TestModule));
+    QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;  // a panel of another session, to cover the first
+    auto first = std::make_unique<OpenRunner>(folder, runtime.path());
+    const QByteArray firstWindow = windowOf(first->process.processId());
+    QVERIFY(!firstWindow.isEmpty());
+    OpenRunner cover(folder, otherRuntime.path());
+    const QByteArray coverWindow = windowOf(cover.process.processId());
+    QVERIFY(!coverWindow.isEmpty());
+    QVERIFY(stacking().indexOf(firstWindow) < stacking().indexOf(coverWindow));
+
+    const Run second = runHost(folder, {}, runtime.path());
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.standardError, QByteArray());
+    QTRY_VERIFY(stacking().indexOf(firstWindow) > stacking().indexOf(coverWindow));
+    QTRY_COMPARE(run(QStringLiteral("xdotool"), {"getwindowfocus"}).trimmed(), firstWindow);
+    QCOMPARE(first->process.state(), QProcess::Running);
+
+    first.reset();  // killed: its socket stays behind
+    auto again = std::make_unique<OpenRunner>(folder, runtime.path());
+    QVERIFY(!windowOf(again->process.processId()).isEmpty());
+    QCOMPARE(runHost(folder, {}, runtime.path()).exitCode, 0);
+    QCOMPARE(again->process.state(), QProcess::Running);
+}
+
+// A runtime folder that others may write to is not the user's own: the panel keeps nothing of its
+// session there.
+void RunnerTest::noSessionFilesInAFolderOthersMayWrite() {
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != u"xcb")
+        QSKIP("one panel per session is for panels on a screen: the X11 run tests it");
+    QTemporaryDir folder;
+    QVERIFY(layOutBundle(folder, Module::TestModule));
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+    OpenRunner panel(folder, shared.path());
+    QVERIFY(!windowOf(panel.process.processId()).isEmpty());
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

@@ -83,9 +83,10 @@ void TestFaultsOnManualClock::hungStatusReadEndsAfterFifteenSeconds() {
 
     advance(1ms);
     QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("host-failed")); }));
+    // A machine too busy to answer, not a broken installation.
     QCOMPARE(shown->textOf(QStringLiteral("host-failed-description")),
-             QStringLiteral("Could not read the server status. Try again; if it keeps failing, "
-                            "run the installer again."));
+             QStringLiteral("The server tool did not answer within 15 seconds; the machine may be "
+                            "busy. The panel keeps reading the status; Try again reads it now."));
 
     // Each later read is ended by its own limit too, so hung tools do not pile up.
     const QList<qint64> hung = sim_->runningTools(QStringLiteral("status --json"));

@@ -19,10 +19,14 @@ void TestFooter::init() {
     cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": []})");
     cli_->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
     opened_ = std::make_shared<QList<QUrl>>();
+    openFails_ = std::make_shared<bool>(false);
     auto opened = opened_;
+    auto fails = openFails_;
     std::shared_ptr<proctyl::HostCli> cli = cli_;
-    const proctyl::OpenUrl recordingOpener = [opened](QUrl url) -> QCoro::Task<> {
+    const proctyl::OpenUrl recordingOpener = [opened, fails](QUrl url) -> QCoro::Task<> {
         opened->append(url);
+        if (*fails)
+            throw std::runtime_error("no application is registered for this address");
         co_return;
     };
     page_ = std::make_unique<testing_support::QmlViewFixture>(testing_support::withEnglish(
@@ -104,6 +108,7 @@ void TestFooter::linksOpenTheirAddresses() {
     QVERIFY(page_->click(link));
     QCOMPARE(opened_->size(), 1);
     QCOMPARE(opened_->first().toString(QUrl::FullyEncoded), address);
+    QVERIFY(!page_->visibleItem("talvir-toast"));
 }
 
 void TestFooter::logFolderLinkOnlyWithALogFolder() {
@@ -169,6 +174,66 @@ void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {
     address = page_->visibleItem("address-card");
     QTRY_COMPARE(address->mapToScene({0, 0}).y(),
                  status->mapToScene({0, status->height() + 16}).y());
+}
+
+void TestFooter::pageOrFolderThatDoesNotOpenIsTold_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("create administrator")
+        << "en"
+        << "host-setup-root-open"
+        << "The page for creating the administrator did not open. Open a web browser on this "
+           "machine and go to http://localhost:8080/setup";
+    QTest::newRow("open on this machine")
+        << "en"
+        << "address-open"
+        << "The exam server's page did not open. Open a web browser on this machine and go to "
+           "http://localhost:8080";
+    QTest::newRow("user guide") << "en"
+                                << "footer-guide"
+                                << "The user guide did not open. Open a web browser and go to "
+                                   "http://localhost:8080/huong-dan/";
+    QTest::newRow("log folder")
+        << "en"
+        << "footer-logs"
+        << QString::fromUtf8(
+               "The log folder did not open. Open it in the file manager instead: "
+               "/srv/phòng thi/logs");
+    QTest::newRow("support")
+        << "en"
+        << "footer-support"
+        << "No e-mail program opened. Write to support@talvir.example.com from the e-mail you use.";
+    QTest::newRow("log folder, vi")
+        << "vi"
+        << "footer-logs"
+        << QString::fromUtf8(
+               "Chưa mở được thư mục nhật ký. Hãy mở thư mục này bằng trình quản "
+               "lý tệp: /srv/phòng thi/logs");
+    QTest::newRow("create administrator, vi")
+        << "vi"
+        << "host-setup-root-open"
+        << QString::fromUtf8(
+               "Chưa mở được trang tạo tài khoản quản trị. Hãy mở trình duyệt trên "
+               "chính máy này và vào http://localhost:8080/setup");
+}
+
+// A page or folder that does not open is told in a toast that names it and says what to try; it
+// stays until it is closed.
+void TestFooter::pageOrFolderThatDoesNotOpenIsTold() {
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(QString, toast);
+    page_->container().notifier(proctyl::hostLocaleProvider)->set(language);
+    showWith(QString::fromUtf8(
+        R"({"installed": true, "running": true, "responding": true, "port": 8080,
+        "rootExists": false, "logDir": "/srv/phòng thi/logs", "urls": ["http://192.0.2.10:8080/"]})"));
+    *openFails_ = true;
+    QTRY_VERIFY(page_->visibleItem(control));
+    QVERIFY(page_->click(control));
+    QCOMPARE(opened_->size(), 1);
+    QTRY_COMPARE(page_->textOf("talvir-toast-message"), toast);
+    QVERIFY(page_->root()->findChild<QObject*>("talvir-toast-host")->property("lasting").toBool());
 }
 
 // Scrolled so that a link is cut by the window's lower edge, its last rows of pixels still take

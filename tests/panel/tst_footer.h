@@ -20,6 +20,8 @@ private slots:
     void logFolderLinkOnlyWithALogFolder();
     void languageLinkFlipsLabelAndLanguage();
     void setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator();
+    void pageOrFolderThatDoesNotOpenIsTold_data();
+    void pageOrFolderThatDoesNotOpenIsTold();
     void linkAtTheWindowsLowerEdgeTakesItsClick_data();
     void linkAtTheWindowsLowerEdgeTakesItsClick();
 
@@ -29,4 +31,6 @@ private:
     std::shared_ptr<testing_support::ScriptedHostCli> cli_;
     std::unique_ptr<testing_support::QmlViewFixture> page_;
     std::shared_ptr<QList<QUrl>> opened_;
+    // The opener fails from now on, as a system without a browser does.
+    std::shared_ptr<bool> openFails_;
 };

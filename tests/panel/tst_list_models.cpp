@@ -110,7 +110,8 @@ void TestListModels::footerLinksChangeInPlace_data() {
         << QStringList{"User guide", QString::fromUtf8("Tiếng Việt"), "talvir.example.com",
                        "support@talvir.example.com", "Open log folder"};
     QTest::newRow("the other language")
-        << withLogs << "vi" << QStringList{"changed 0-0", "changed 1-1", "changed 4-4"}
+        << withLogs << "vi"
+        << QStringList{"changed 0-0", "changed 1-1", "changed 2-2", "changed 3-3", "changed 4-4"}
         << QStringList{QString::fromUtf8("Hướng dẫn sử dụng"), "English", "talvir.example.com",
                        "support@talvir.example.com", QString::fromUtf8("Mở thư mục nhật ký")};
     QTest::newRow("no log folder any more")

@@ -214,6 +214,104 @@ void TestPanelDecisions::statusCardLook() {
     QCOMPARE(look.actionsShown, restart || start);
 }
 
+void TestPanelDecisions::statusCardWhileACommandRuns_data() {
+    QTest::addColumn<HostStatus>("status");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("takingLong");
+    QTest::addColumn<bool>("readFailed");
+    QTest::addColumn<bool>("timedOut");
+    QTest::addColumn<bool>("working");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<bool>("actions");
+    const HostStatus stopped = status(true, false, false);
+    const HostStatus runningStatus = status(true, true, true);
+    const QString usual = QStringLiteral("This usually takes a few seconds.");
+    QTest::newRow("nothing runs") << runningStatus << "en"
+                                  << "" << false << false << false << false
+                                  << "The exam server is running"
+                                  << "It keeps running after you close this window."
+                                  << "" << true;
+    // A restart passes through "not running": the card tells of the restart, not of the stop.
+    QTest::newRow("restart, read between")
+        << stopped << "en"
+        << "restart" << false << false << false << true
+        << QString::fromUtf8("Restarting the exam server…") << usual << "" << false;
+    QTest::newRow("stop, long")
+        << runningStatus << "en"
+        << "stop" << true << false << false << true
+        << QString::fromUtf8("Stopping the exam server…")
+        << "This is taking longer than usual. Closing this window does not stop the server."
+        << "" << false;
+    QTest::newRow("enable, vi") << runningStatus << "vi"
+                                << "enable" << false << false << false << true
+                                << QString::fromUtf8("Đang bật tự chạy khi bật máy…")
+                                << QString::fromUtf8("Việc này thường chỉ mất vài giây.") << ""
+                                << false;
+    // The update's own step, and no "longer than usual": updates take their minutes.
+    QTest::newRow("update") << stopped << "en"
+                            << "update" << true << false << false << true
+                            << "The exam server is being updated"
+                            << QString::fromUtf8("Installing…") << "" << false;
+    QTest::newRow("update, vi") << stopped << "vi"
+                                << "update" << false << false << false << true
+                                << QString::fromUtf8("Máy chủ thi đang được cập nhật")
+                                << QString::fromUtf8("Đang cài đặt…") << "" << false;
+    QTest::newRow("read failed") << runningStatus << "en"
+                                 << "" << false << true << false << false
+                                 << "The exam server is running"
+                                 << "It keeps running after you close this window."
+                                 << QString::fromUtf8(
+                                        "Could not read the status at 10:42; reading it again…")
+                                 << true;
+    QTest::newRow("read timed out, vi")
+        << stopped << "vi"
+        << "" << false << true << true << false << QString::fromUtf8("Máy chủ thi chưa chạy")
+        << QString::fromUtf8("Máy thi chưa vào được cho tới khi chạy máy chủ thi.")
+        << QString::fromUtf8(
+               "Lúc 10:42 công cụ máy chủ không trả lời trong 15 giây; có thể máy "
+               "đang bận. Đang đọc lại trạng thái…")
+        << true;
+}
+
+// While a command runs the card tells what it does and offers nothing; a read that failed is said
+// under the last state read. The rest of the card stays the state's.
+void TestPanelDecisions::statusCardWhileACommandRuns() {
+    QFETCH(HostStatus, status);
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(bool, takingLong);
+    QFETCH(bool, readFailed);
+    QFETCH(bool, timedOut);
+    QFETCH(bool, working);
+    QFETCH(QString, title);
+    QFETCH(QString, advice);
+    QFETCH(QString, note);
+    QFETCH(bool, actions);
+    const auto l10n = proctyl::lookupHostL10n(language);
+    proctyl::StatusCardActivity activity;
+    activity.command = command;
+    activity.updateStep = l10n->text("progressInstalling");
+    activity.takingLong = takingLong;
+    if (readFailed)
+        activity.readFailedSince = QTime(10, 42);
+    activity.readTimedOut = timedOut;
+    const proctyl::LookColours colours{QColor("#101"), QColor("#202"), QColor("#303"),
+                                       QColor("#404")};
+    const auto look =
+        proctyl::statusCardLook(proctyl::statusCardFor(status), *l10n, colours, activity);
+    QCOMPARE(look.working, working);
+    QCOMPARE(look.title, title);
+    QCOMPARE(look.advice, advice);
+    QCOMPARE(look.note, note);
+    QCOMPARE(look.actionsShown, actions);
+    QCOMPARE(look.noteColor, QColor("#404"));
+    QCOMPARE(look.announcement,
+             title + ". " + advice + (note.isEmpty() ? QString() : QStringLiteral(" ") + note));
+}
+
 void TestPanelDecisions::checkLook_data() {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("icon");

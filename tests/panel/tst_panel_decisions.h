@@ -14,6 +14,8 @@ private slots:
     void checkSummary();
     void statusCardLook_data();
     void statusCardLook();
+    void statusCardWhileACommandRuns_data();
+    void statusCardWhileACommandRuns();
     void checkLook_data();
     void checkLook();
 };

@@ -1,5 +1,6 @@
 #include "tst_panel_view.h"
 
+#include <QPointer>
 #include <QTest>
 #include <cmath>
 
@@ -134,13 +135,14 @@ void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
     const auto doctorRuns = cli_->runsOf("doctor").size();
     QVERIFY(page_->click("status-restart"));
     auto restart = cli_->runsOf("restart").at(0);
-    QVERIFY(!page_->visibleItem("status-restart")->isEnabled());
-    QVERIFY(!page_->visibleItem("status-more")->isEnabled());
+    // While it runs the card offers no command, nor does the switch.
+    QVERIFY(!page_->visibleItem("status-restart"));
+    QVERIFY(!page_->visibleItem("status-more"));
     QVERIFY(!page_->visibleItem("autostart-switch")->isEnabled());
 
     restart->reply.complete(ScriptedHostCli::result(1));
     // The status is read back before the answer; the panel stays busy until it is.
-    QVERIFY(!page_->visibleItem("status-restart")->isEnabled());
+    QVERIFY(!page_->visibleItem("status-restart"));
     cli_->runsOf("status").back()->reply.complete(ScriptedHostCli::result(0, running));
 
     QVERIFY(page_->visibleItem("status-restart")->isEnabled());
@@ -149,6 +151,12 @@ void TestPanelView::failedCommandShowsOneDangerToastAndRerunsTheChecks() {
     QCOMPARE(page_->visibleItem("talvir-toast-icon")->property("color").value<QColor>(),
              QColor("#FECACA"));
     QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns + 1);
+
+    // The failure stays to be read, until the next command starts.
+    QPointer<QQuickItem> toast = toasts().at(0);
+    QVERIFY(page_->root()->findChild<QObject*>("talvir-toast-host")->property("lasting").toBool());
+    QVERIFY(page_->click("status-restart"));
+    QVERIFY(toast->property("closing").toBool());
 }
 
 void TestPanelView::successfulCommandShowsNoToastAndRerunsTheChecks() {
@@ -223,15 +231,95 @@ void TestPanelView::commandEndingAfterThePanelLeftShowsNothing() {
     showWith(running);
     QVERIFY(page_->click("status-restart"));
     auto restart = cli_->runsOf("restart").at(0);
-    cli_->scriptedFor["status"] = {ScriptedHostCli::result(2)};
-    page_->clock().advance(5s);  // the refresh fails: the error card replaces the panel
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(2);
+    page_->clock().advance(5s);  // a failed refresh: the panel stays, still restarting
+    QCOMPARE(page_->textOf("status-title"), QString::fromUtf8("Restarting the exam server…"));
+    QVERIFY(page_->visibleItem("status-read-failed"));
+    page_->clock().advance(30s);  // failing for 30 s: the error card replaces the panel
     QVERIFY(page_->visibleItem("host-failed"));
     const auto doctorRuns = cli_->runsOf("doctor").size();
 
-    cli_->scriptedFor["status"] = {ScriptedHostCli::result(2)};
     restart->reply.complete(ScriptedHostCli::result(1));
     QVERIFY(toasts().isEmpty());
     QCOMPARE(cli_->runsOf("doctor").size(), doctorRuns);
+}
+
+void TestPanelView::commandSaysWhatItDoesAndWhenItTakesLong_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("usual");
+    QTest::addColumn<QString>("takingLong");
+    const QString usual = QStringLiteral("This usually takes a few seconds.");
+    const QString longer = QStringLiteral(
+        "This is taking longer than usual. Closing this window does not stop the server.");
+    QTest::newRow("restart") << "en" << running << QStringList{"status-restart"} << "restart"
+                             << QString::fromUtf8("Restarting the exam server…") << usual << longer;
+    QTest::newRow("start") << "en" << stopped << QStringList{"status-start"} << "start"
+                           << QString::fromUtf8("Starting the exam server…") << usual << longer;
+    QTest::newRow("stop") << "en" << running
+                          << QStringList{"status-more", "status-stop", "stop-dialog-confirm"}
+                          << "stop" << QString::fromUtf8("Stopping the exam server…") << usual
+                          << longer;
+    QTest::newRow("start at boot on")
+        << "en" << running << QStringList{"autostart-switch"} << "enable"
+        << QString::fromUtf8("Turning on start at boot…") << usual << longer;
+    QTest::newRow("start at boot off, vi")
+        << "vi" << QString(running).replace("\"autostart\": false", "\"autostart\": true")
+        << QStringList{"autostart-switch"} << "disable"
+        << QString::fromUtf8("Đang tắt tự chạy khi bật máy…")
+        << QString::fromUtf8("Việc này thường chỉ mất vài giây.")
+        << QString::fromUtf8(
+               "Việc này đang lâu hơn bình thường. Đóng cửa sổ này không làm dừng máy chủ.");
+    QTest::newRow("restart, vi") << "vi" << running << QStringList{"status-restart"} << "restart"
+                                 << QString::fromUtf8("Đang khởi động lại máy chủ thi…")
+                                 << QString::fromUtf8("Việc này thường chỉ mất vài giây.")
+                                 << QString::fromUtf8(
+                                        "Việc này đang lâu hơn bình thường. Đóng cửa sổ này "
+                                        "không làm dừng máy chủ.");
+}
+
+// While a command runs, the card says what it does with the progress indicator in place of the
+// icon, whatever the status read meanwhile (a restart passes through "not running"); after 60 s
+// that it takes longer than usual, and that closing the window stops nothing.
+void TestPanelView::commandSaysWhatItDoesAndWhenItTakesLong() {
+    QFETCH(QString, language);
+    QFETCH(QString, status);
+    QFETCH(QStringList, presses);
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    QFETCH(QString, usual);
+    QFETCH(QString, takingLong);
+    page_->container().notifier(proctyl::hostLocaleProvider)->set(language);
+    showWith(status);
+    QTRY_VERIFY(page_->visibleItem(presses.first()));
+    for (const QString& press : presses) {
+        QTRY_VERIFY(page_->visibleItem(press));
+        QVERIFY(page_->click(press));
+    }
+    QCOMPARE(cli_->runsOf(command).size(), std::size_t(1));
+    QCOMPARE(page_->textOf("status-title"), title);
+    QCOMPARE(page_->textOf("status-advice"), usual);
+    QVERIFY(page_->visibleItem("status-working"));
+    QVERIFY(!page_->visibleItem("status-icon"));
+    QVERIFY(!page_->visibleItem("status-actions"));
+    QCOMPARE(page_->visibleItem("status-announcement")->property("text").toString(),
+             title + ". " + usual);
+
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, stopped);
+    page_->clock().advance(59999ms);
+    QCOMPARE(page_->textOf("status-title"), title);
+    QCOMPARE(page_->textOf("status-advice"), usual);
+    page_->clock().advance(1ms);
+    QCOMPARE(page_->textOf("status-advice"), takingLong);
+
+    cli_->runsOf(command).at(0)->reply.complete(ScriptedHostCli::result(0));
+    cli_->runsOf("status").back()->reply.complete(ScriptedHostCli::result(0, running));
+    QVERIFY(!page_->visibleItem("status-working"));
+    QVERIFY(page_->visibleItem("status-icon"));
+    QVERIFY(page_->textOf("status-title") != title);
 }
 
 void TestPanelView::checksSummaryAndUnfoldedList() {
@@ -290,6 +378,89 @@ void TestPanelView::checksSummaryHoldsTheFailureThroughRetries() {
 
     page_->container().notifier(proctyl::hostLocaleProvider)->set("vi");
     QCOMPARE(page_->textOf("machine-checks-summary"), QString::fromUtf8("Đang kiểm tra…"));
+}
+
+// A check tells whether the server answers: when the server's state changes by itself the checks
+// run again; the same state again, a failed read, or the steps of a command of the panel (whose
+// end runs them once) do not.
+void TestPanelView::checksRunAgainWhenTheServersStateChanges() {
+    showWith(running);
+    const auto runs = [this] { return cli_->runsOf("doctor").size(); };
+    const std::size_t first = runs();
+    const QString notResponding =
+        QString::fromUtf8(running).replace("\"responding\": true", "\"responding\": false");
+    struct Read {
+        QString status;
+        std::size_t newRuns;
+    };
+    const Read reads[] = {
+        {QString::fromUtf8(running), 0},
+        {QString::fromUtf8(stopped), 1},
+        {QString::fromUtf8(stopped), 0},
+        {QString(), 0},  // a failed read
+        {notResponding, 1},
+        {QString::fromUtf8(running), 1},
+    };
+    std::size_t expected = first;
+    for (const Read& read : reads) {
+        cli_->alwaysFor["status"] = read.status.isEmpty() ? ScriptedHostCli::result(3)
+                                                          : ScriptedHostCli::result(0, read.status);
+        page_->clock().advance(5s);
+        expected += read.newRuns;
+        QCOMPARE(runs(), expected);
+    }
+
+    // A restart passes through "not running": its end runs the checks once, nothing more.
+    QVERIFY(page_->click("status-restart"));
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, stopped);
+    page_->clock().advance(5s);
+    QCOMPARE(runs(), expected);
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(0, running);
+    cli_->runsOf("restart").at(0)->reply.complete(ScriptedHostCli::result(0));
+    QCOMPARE(runs(), expected + 1);
+    page_->clock().advance(5s);
+    QCOMPARE(runs(), expected + 1);
+}
+
+void TestPanelView::checkAgainRunsTheChecks_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ready") << "en" << false << "1 warning"
+                           << "Check again";
+    QTest::newRow("could not check") << "en" << true << "Could not check"
+                                     << "Check again";
+    QTest::newRow("could not check, vi") << "vi" << true << QString::fromUtf8("Chưa kiểm tra được")
+                                         << QString::fromUtf8("Kiểm tra lại");
+}
+
+// The row offers to run the checks now, whatever they said; while they run it waits for them, and
+// a press on it does not fold the row.
+void TestPanelView::checkAgainRunsTheChecks() {
+    QFETCH(QString, language);
+    QFETCH(bool, failing);
+    QFETCH(QString, summary);
+    QFETCH(QString, button);
+    page_->container().notifier(proctyl::hostLocaleProvider)->set(language);
+    if (failing) {
+        cli_->alwaysFor["doctor"] = ScriptedHostCli::result(1, "doctor: cannot read the firewall");
+    }
+    showWith(running);
+    QTRY_COMPARE(page_->textOf("machine-checks-summary"), summary);
+    QCOMPARE(page_->textOf("machine-checks-again"), button);
+    QVERIFY(page_->visibleItem("machine-checks-again")->isEnabled());
+    const std::size_t before = cli_->runsOf("doctor").size();
+
+    cli_->alwaysFor.erase("doctor");
+    QVERIFY(page_->click("machine-checks-again"));
+    QCOMPARE(cli_->runsOf("doctor").size(), before + 1);
+    QVERIFY(!page_->visibleItem("machine-checks-again")->isEnabled());
+    QVERIFY(!page_->visibleItem("check-row"));  // still folded
+    cli_->runsOf("doctor").back()->reply.complete(ScriptedHostCli::result(0, checks));
+    QCOMPARE(page_->textOf("machine-checks-summary"),
+             language == u"vi" ? QString::fromUtf8("1 cảnh báo") : QStringLiteral("1 warning"));
+    QVERIFY(page_->visibleItem("machine-checks-again")->isEnabled());
 }
 
 void TestPanelView::actionsFollowTheLanguage() {

@@ -23,9 +23,14 @@ private slots:
     void confirmedStopStopsTheServer();
     void switchShowsOnlyTheStatusValue();
     void commandEndingAfterThePanelLeftShowsNothing();
+    void commandSaysWhatItDoesAndWhenItTakesLong_data();
+    void commandSaysWhatItDoesAndWhenItTakesLong();
     void checksSummaryAndUnfoldedList();
     void unfoldedChecksSurviveRebuildsAndKeepResultsWhileLoading();
     void checksSummaryHoldsTheFailureThroughRetries();
+    void checksRunAgainWhenTheServersStateChanges();
+    void checkAgainRunsTheChecks_data();
+    void checkAgainRunsTheChecks();
     void actionsFollowTheLanguage();
     void updatePromptWaitsForAnOpenMenu();
     void tooltipGoesWhenThePageScrolls();

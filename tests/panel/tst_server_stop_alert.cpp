@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/l10n/host_l10n.h"
+#include "app/panel/server_down_banner.h"
 #include "app/panel/server_stop_alert.h"
 
 using proctyl::HostStatus;
@@ -180,6 +181,37 @@ void TestServerStopAlert::texts() {
     QFETCH(ServerStopAlert, shown);
     QFETCH(QString, text);
     QCOMPARE(proctyl::serverStopAlertText(shown, *proctyl::lookupHostL10n(language)), text);
+}
+
+void TestServerStopAlert::serverDownBanner_data() {
+    QTest::addColumn<ServerStopAlert>("shown");
+    QTest::addColumn<Server>("latest");
+    QTest::addColumn<ServerStopAlert>("expected");
+    const ServerStopAlert none;
+    QTest::newRow("answering") << none << Server::Answering << none;
+    QTest::newRow("not running") << none << Server::NotRunning << alert(Kind::Stopped, now);
+    QTest::newRow("not installed") << none << Server::NotInstalled << alert(Kind::Stopped, now);
+    QTest::newRow("not responding")
+        << none << Server::NotResponding << alert(Kind::StoppedAnswering, now);
+    // Still down: the time of the stop stays, the words follow what the server does.
+    QTest::newRow("still down") << alert(Kind::Stopped) << Server::NotRunning
+                                << alert(Kind::Stopped);
+    QTest::newRow("down another way")
+        << alert(Kind::Stopped) << Server::NotResponding << alert(Kind::StoppedAnswering);
+    // A failed read says nothing of the server.
+    QTest::newRow("failed read, shown")
+        << alert(Kind::Stopped) << Server::ReadFailed << alert(Kind::Stopped);
+    QTest::newRow("failed read, hidden") << none << Server::ReadFailed << none;
+    QTest::newRow("answering again") << alert(Kind::StoppedAnswering) << Server::Answering << none;
+}
+
+// Unlike the alert over the panel, the banner does not ask whose doing the stop was: whoever
+// stopped the server, the exam machines cannot connect.
+void TestServerStopAlert::serverDownBanner() {
+    QFETCH(ServerStopAlert, shown);
+    QFETCH(Server, latest);
+    QFETCH(ServerStopAlert, expected);
+    QCOMPARE(proctyl::nextServerDownBanner(shown, read(latest), now), expected);
 }
 
 QTEST_GUILESS_MAIN(TestServerStopAlert)

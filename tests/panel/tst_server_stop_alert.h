@@ -10,4 +10,6 @@ private slots:
     void decision();
     void texts_data();
     void texts();
+    void serverDownBanner_data();
+    void serverDownBanner();
 };

@@ -222,9 +222,10 @@ void TestServerStopAlertView::itsActionIsTheStatusCardsOwn() {
     QVERIFY(page_->click("server-stop-alert-action"));
     const auto starts = cli_->runsOf("start");
     QCOMPARE(starts.size(), std::size_t(1));
-    // Busy as the status card is, until the start has ended.
-    QVERIFY(!page_->visibleItem("server-stop-alert-action")->isEnabled());
-    QVERIFY(!page_->visibleItem("status-start")->isEnabled());
+    // Busy as the status card is, until the start has ended: neither offers a command.
+    QVERIFY(!page_->visibleItem("server-stop-alert-action"));
+    QVERIFY(!page_->visibleItem("status-start"));
+    QCOMPARE(page_->textOf("status-title"), QString::fromUtf8("Starting the exam server…"));
     starts.at(0)->reply.complete(ScriptedHostCli::result(0));
     // Started from the panel: the alert goes without a note of running again.
     QCOMPARE(page_->textOf("status-title"), QStringLiteral("The exam server is running"));

@@ -8,11 +8,16 @@
 #include <functional>
 #include <map>
 
+#include <QJsonObject>
+
+#include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
+#include "app/host_controller/machine_holders.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
 
+using namespace std::chrono_literals;
 using testing_support::ScriptedHostCli;
 
 namespace {
@@ -34,7 +39,8 @@ const char* checks(const QString& language) {
         {"level": "info", "title": "A personal edition of Windows"}]})";
 }
 
-using Scene = std::function<bool(testing_support::QmlViewFixture&)>;
+// A scene gets the page and its host tool, whose answers it may change.
+using Scene = std::function<bool(testing_support::QmlViewFixture&, ScriptedHostCli&)>;
 
 bool waitFor(testing_support::QmlViewFixture& page, const char* name) {
     for (int i = 0; i < 100 && !page.visibleItem(name); ++i) QTest::qWait(20);
@@ -56,10 +62,24 @@ bool tabTo(testing_support::QmlViewFixture& page, const char* name) {
     return false;
 }
 
+// Answers the update check with 1.5.0 on offer and confirms the prompt; the update then runs
+// until the end of the scene, at its "installing" step.
+bool startUpdate(testing_support::QmlViewFixture& page, ScriptedHostCli& cli) {
+    cli.alwaysFor.erase("update");
+    cli.scriptedFor["update"] = {ScriptedHostCli::result(
+        0, R"({"current": "1.4.2", "latest": "1.5.0", "available": true})")};
+    cli.updateStatus = QJsonObject{{"state", "installing"}};
+    page.container().invalidate(proctyl::hostUpdateProvider);
+    if (!waitFor(page, "update-dialog-confirm") || !page.click("update-dialog-confirm"))
+        return false;
+    page.clock().advance(2s);
+    return waitFor(page, "update-progress");
+}
+
 const std::map<QString, Scene> scenes = {
-    {"focus-status", [](auto& page) { return tabTo(page, "status-restart"); }},
+    {"focus-status", [](auto& page, auto&) { return tabTo(page, "status-restart"); }},
     {"focus-menu",
-     [](auto& page) {
+     [](auto& page, auto&) {
          if (!tabTo(page, "status-more"))
              return false;
          key(page, Qt::Key_Space);
@@ -67,7 +87,7 @@ const std::map<QString, Scene> scenes = {
          return waitFor(page, "status-stop");
      }},
     {"focus-dialog",
-     [](auto& page) {
+     [](auto& page, auto&) {
          if (!tabTo(page, "status-more"))
              return false;
          key(page, Qt::Key_Space);
@@ -76,7 +96,7 @@ const std::map<QString, Scene> scenes = {
          return waitFor(page, "stop-dialog-keep");
      }},
     {"focus-projection",
-     [](auto& page) {
+     [](auto& page, auto&) {
          if (!tabTo(page, "address-project"))
              return false;
          key(page, Qt::Key_Space);
@@ -84,25 +104,105 @@ const std::map<QString, Scene> scenes = {
              return false;
          return tabTo(page, "projection-chip");
      }},
-    {"focus-language", [](auto& page) { return tabTo(page, "host-language"); }},
+    {"focus-language", [](auto& page, auto&) { return tabTo(page, "host-language"); }},
     // After Space on the language link: the focus stays on it, now named in the other language.
     {"focus-language-switched",
-     [](auto& page) {
+     [](auto& page, auto&) {
          if (!tabTo(page, "host-language"))
              return false;
          key(page, Qt::Key_Space);
          QQuickItem* focused = page.view().activeFocusItem();
          return focused && focused->objectName() == "host-language";
      }},
-    {"menu", [](auto& page) { return page.click("status-more") && waitFor(page, "status-stop"); }},
+    {"menu",
+     [](auto& page, auto&) { return page.click("status-more") && waitFor(page, "status-stop"); }},
     {"stop-dialog",
-     [](auto& page) {
+     [](auto& page, auto&) {
          return page.click("status-more") && waitFor(page, "status-stop") &&
                 page.click("status-stop") && waitFor(page, "stop-dialog-confirm");
      }},
     {"checks",
-     [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
-    {"large-text", [](auto& page) { return waitFor(page, "status-title"); }},
+     [](auto& page, auto&) {
+         return page.click("machine-checks-row") && waitFor(page, "check-row");
+     }},
+    {"large-text", [](auto& page, auto&) { return waitFor(page, "status-title"); }},
+    // An update running, in the status card and in its section, through a failed status read.
+    {"updating",
+     [](auto& page, auto& cli) {
+         return startUpdate(page, cli) && (page.clock().advance(2s), true) &&
+                waitFor(page, "update-progress");
+     }},
+    {"updating-read-failed",
+     [](auto& page, auto& cli) {
+         if (!startUpdate(page, cli))
+             return false;
+         cli.scriptedFor["status"] = {ScriptedHostCli::result(1)};
+         page.clock().advance(5s);
+         return waitFor(page, "status-read-failed");
+     }},
+    // A command of the panel under way, and one that takes longer than usual.
+    {"restarting", [](auto& page, auto&) { return page.click("status-restart"); }},
+    {"restarting-long",
+     [](auto& page, auto&) {
+         if (!page.click("status-restart"))
+             return false;
+         page.clock().advance(60s);
+         return true;
+     }},
+    // A failed refresh keeps the panel; reads failing for longer show the error card, with the
+    // footer, and its read under way after "Try again".
+    {"read-failed",
+     [](auto& page, auto& cli) {
+         cli.scriptedFor["status"] = {ScriptedHostCli::result(1)};
+         page.clock().advance(5s);
+         return waitFor(page, "status-read-failed");
+     }},
+    {"read-timed-out",
+     [](auto& page, auto& cli) {
+         cli.scriptedFor["status"] = {std::make_exception_ptr(proctyl::CliTimeoutException())};
+         page.clock().advance(5s);
+         return waitFor(page, "status-read-failed");
+     }},
+    {"error-with-footer",
+     [](auto& page, auto& cli) {
+         cli.alwaysFor["status"] = std::make_exception_ptr(proctyl::CliTimeoutException());
+         page.clock().advance(5s);
+         page.clock().advance(30s);
+         return waitFor(page, "host-failed");
+     }},
+    {"error-reading",
+     [](auto& page, auto& cli) {
+         cli.alwaysFor["status"] = ScriptedHostCli::result(1);
+         page.clock().advance(5s);
+         page.clock().advance(30s);
+         cli.alwaysFor.erase("status");  // the next read waits
+         return waitFor(page, "host-try-again") && page.click("host-try-again") &&
+                waitFor(page, "host-failed-reading");
+     }},
+    // The checks could not be made: the row offers to check again.
+    {"checks-failed",
+     [](auto& page, auto& cli) {
+         cli.alwaysFor["doctor"] = ScriptedHostCli::result(1, "no");
+         page.container().invalidate(proctyl::hostDoctorProvider);
+         page.clock().advance(30s);
+         return page.textOf("machine-checks-summary") != QString::fromUtf8("Checking…");
+     }},
+    // A failure stays until it is closed.
+    {"failure-toast",
+     [](auto& page, auto& cli) {
+         cli.alwaysFor["restart"] = ScriptedHostCli::result(1);
+         return page.click("status-restart") && waitFor(page, "talvir-toast");
+     }},
+    // The projection page while the server does not answer.
+    {"projection-stopped",
+     [](auto& page, auto& cli) {
+         if (!page.click("address-project") || !waitFor(page, "projection-qr"))
+             return false;
+         cli.alwaysFor["status"] = ScriptedHostCli::result(
+             0, R"({"installed": true, "running": false, "responding": false})");
+         page.clock().advance(5s);
+         return waitFor(page, "server-down-banner");
+     }},
 };
 
 }  // namespace
@@ -148,7 +248,7 @@ int main(int argc, char** argv) {
             page.view().requestActivate();
             if (!QTest::qWaitForWindowActive(&page.view()))
                 qWarning("panel_screens: the window did not become active");
-            if (!scene->second(page)) {
+            if (!scene->second(page, *cli)) {
                 qCritical("panel_screens: %s (%s) did not come up", qPrintable(name),
                           qPrintable(language));
                 ++failures;

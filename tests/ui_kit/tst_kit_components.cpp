@@ -416,6 +416,55 @@ void TestKitComponents::closeButtonClosesTheToast() {
     QTRY_VERIFY(!toast);
 }
 
+void TestKitComponents::lastingToastStaysUntilClosed_data() {
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("its close button") << "button";
+    QTest::newRow("the program") << "program";
+}
+
+// A toast shown until closed outlasts any time on the clock and goes only when closed; a short
+// toast keeps its four seconds also when the program closes lasting ones, and Escape leaves it.
+void TestKitComponents::lastingToastStaysUntilClosed() {
+    QFETCH(QString, closedBy);
+    showToastWindow();
+    // Escape goes to the window that has the keyboard, as the program's window has.
+    view_->window().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&view_->window()));
+    QQuickItem* page = view_->find(QStringLiteral("page"));
+    showTalvirToast(page, QStringLiteral("Short"));
+    QTest::keyClick(&view_->window(), Qt::Key_Escape);
+    closeLastingTalvirToast(page);
+    QPointer<QQuickItem> shortOne = currentToast();
+    QVERIFY(shortOne && !shortOne->property("closing").toBool());
+
+    showTalvirToast(page, QStringLiteral("Failed"), TalvirTone::Danger,
+                    TalvirToastLength::UntilClosed);
+    QPointer<QQuickItem> toast = currentToast();
+    QVERIFY(toast);
+    QVERIFY(host()->lasting());
+    QVERIFY(!clock_->pending());
+    clock_->advance(600000ms);
+    QVERIFY(!toast->property("closing").toBool());
+
+    if (closedBy == "escape")
+        QTest::keyClick(&view_->window(), Qt::Key_Escape);
+    else if (closedBy == "button")
+        view_->click(view_->find(QStringLiteral("talvir-toast-close"), toast));
+    else
+        closeLastingTalvirToast(page);
+    QVERIFY(toast->property("closing").toBool());
+    QVERIFY(!host()->lasting());
+    QTRY_VERIFY(!toast);
+
+    // A short toast after a lasting one is short again.
+    showTalvirToast(page, QStringLiteral("Failed"), TalvirTone::Danger,
+                    TalvirToastLength::UntilClosed);
+    showTalvirToast(page, QStringLiteral("Copied"));
+    QVERIFY(!host()->lasting());
+    QVERIFY(clock_->pending());
+}
+
 // A non-visual object of the view is a context too; a second window has its own host.
 void TestKitComponents::toastFromCppFindsTheHostOfTheContext() {
     showToastWindow();

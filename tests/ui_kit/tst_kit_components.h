@@ -33,6 +33,8 @@ private slots:
     void secondToastReplacesTheFirstAtOnce();
     void toastClosesAfterFourSecondsOnTheClock();
     void closeButtonClosesTheToast();
+    void lastingToastStaysUntilClosed_data();
+    void lastingToastStaysUntilClosed();
     void toastFromCppFindsTheHostOfTheContext();
     void toastWithoutHostDoesNothing();
 

@@ -197,9 +197,11 @@ void TestUpdatePrompt::confirmingAfterTheSectionLeftStartsNothing() {
     page.tool().checkJson = offering("1.5.0");
     QVERIFY(page.show());
     QVERIFY(page.promptOpen());
+    // The status reads fail for longer than 30 s: the error card stands, the section is gone.
     page.tool().statusExitCode = 1;
     page.advance(5s);
-    QVERIFY(!page.state());  // the status read failed: the section is gone
+    page.advance(30s);
+    QVERIFY(!page.state());
     QVERIFY(page.click("update-dialog-confirm"));
     QVERIFY(!page.promptOpen());
     QVERIFY(page.tool().updateRuns().empty());

@@ -3,9 +3,12 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 
 #include "app/host_cli/cli_errors.h"
+#include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/panel_commands.h"
+#include "app/update/update_run.h"
 #include "app/update/update_section_state.h"
 #include "theme/tone.h"
 #include "update_page.h"
@@ -375,44 +378,69 @@ void TestUpdateRun::installedNoticeStaysWhenAnotherVersionIsOffered() {
     QVERIFY(!page.promptOpen());
 }
 
-// The section is gone when the run ends (a status read failed meanwhile): nothing is shown, but the
-// status and the check are read again all the same, so the section that comes back tells of the
-// version now installed instead of offering it once more.
-void TestUpdateRun::sectionGoneBeforeTheEndEndsSilently() {
+// The run lives on its own, not in the section: failed status reads take the section away (after
+// 30 s of them the error card stands), and the run goes on reading its progress; the section that
+// comes back shows the run as it stands and offers nothing; the run's end shows its outcome and
+// reads the status and the check again.
+void TestUpdateRun::runOutlivesTheSectionAndShowsItsOutcome() {
     UpdatePage page;
     QVERIFY(startUpdate(page));
     page.tool().setProgress("installing");
     page.advance(2s);
     QCOMPARE(page.text("update-progress"), QString::fromUtf8("Installing…"));
 
-    // The status read of 5 s fails: the main page shows its error card and the section goes.
+    // One failed read keeps the section and its progress.
     page.tool().statusExitCode = 1;
     page.advance(3s);
-    QVERIFY(!page.state());
-    page.advance(4s);
-    QCOMPARE(page.tool().fileReadsMs, (std::vector<long long>{2000, 4000}));  // no tick since 5 s
-
-    // The run and its poll still go on to their end.
-    page.tool().progressFile.reset();
-    page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
-    page.advance(2s);
-    QJsonObject installed = runningStatus();
-    installed["version"] = "1.5.0";
-    page.setStatus(installed);
-    page.tool().statusExitCode = 0;
-    page.tool().checkJson = upToDate150;
-    page.tool().setProgress("done");
-    page.advance(2s);
-    QCOMPARE(page.tool().fileReadsMs, (std::vector<long long>{2000, 4000, 9000, 11000, 13000}));
-    QVERIFY(page.toasts.isEmpty());
-    QCOMPARE(statusRunsAt(page, 13000), std::size_t(1));
-    QCOMPARE(checkRunsAt(page, 13000), std::size_t(1));
     QVERIFY(page.state());
-    QCOMPARE(page.text("update-version"), QStringLiteral("Version 1.5.0 (317)"));
-    QCOMPARE(page.text("update-check-status"), QStringLiteral("You are on the latest version."));
-    QVERIFY(!page.find("update-available"));
+    QCOMPARE(page.text("update-progress"), QString::fromUtf8("Installing…"));
+    page.advance(30s);
+    QVERIFY(!page.state());
+    const auto readsBetween = [&](long long from, long long to) {
+        return std::count_if(page.tool().fileReadsMs.begin(), page.tool().fileReadsMs.end(),
+                             [&](long long ms) { return ms > from && ms <= to; });
+    };
+    QCOMPARE(readsBetween(5000, 35000), 15);
+
+    page.tool().setProgress("verifying");
+    page.tool().statusExitCode = 0;
+    page.advance(5s);
+    QVERIFY(page.state());
+    QVERIFY(page.state()->updating());
+    QCOMPARE(page.text("update-progress"),
+             QString::fromUtf8("Checking the server after installing…"));
     QVERIFY(!page.find("update-start"));
-    QVERIFY(!page.promptOpen());
+
+    page.tool().setProgress("rolledBack");
+    page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
+    page.settle();
+    QCOMPARE(page.toasts, (QList<QPair<QString, int>>{{rolledBack, danger}}));
+    QVERIFY(!page.state()->updating());
+    QCOMPARE(statusRunsAt(page, 40000), std::size_t(2));  // the refresh, and the read after the run
+    QCOMPARE(checkRunsAt(page, 40000), std::size_t(1));
+    QCOMPARE(page.tool().updateRuns().size(), std::size_t(1));
+}
+
+// While the update runs, a second start of it (a prompt, a press that slipped through) runs
+// nothing, nor does a command of the panel.
+void TestUpdateRun::nothingElseStartsWhileTheRunRuns() {
+    UpdatePage page;
+    QVERIFY(startUpdate(page));
+    auto& container = page.fixture().container();
+    QVERIFY(page.find("update-progress"));
+    auto second = container.notifier(proctyl::updateRunProvider)
+                      ->run(proctyl::HostUpdateInfo{}, QStringLiteral("/srv/exam/logs"), nullptr);
+    QVERIFY(second.isReady());
+    const auto restart = container.notifier(proctyl::hostStatusProvider)->control("restart");
+    QVERIFY(restart.isReady());
+    page.advance(2s);
+    QCOMPARE(otherCommands(page), (QList<QStringList>{{"update"}}));
+
+    // Ended, the place is free again.
+    page.tool().updateRuns()[0]->reply.complete({1, {}, {}});
+    page.settle();
+    QVERIFY(!container.read(proctyl::updateRunProvider).running);
+    QVERIFY(!container.read(proctyl::panelCommandsProvider).running());
 }
 
 QTEST_MAIN(TestUpdateRun)
@@ -425,11 +453,11 @@ void TestUpdateRun::theRunCountsAsACommandOfThePanel() {
         return page.fixture().container().read(proctyl::panelCommandsProvider);
     };
     QVERIFY(startUpdate(page));
-    QCOMPARE(commands().running, 1);
+    QCOMPARE(commands().current, QStringLiteral("update"));
     page.advance(3s);
     page.tool().setProgress("done");
     page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
     page.settle();
-    QCOMPARE(commands().running, 0);
+    QVERIFY(!commands().running());
     QCOMPARE(commands().lastEndedMs, std::optional<qint64>(3000));
 }

@@ -19,6 +19,7 @@ private slots:
     void unknownStateWordIsNotAnEnd();
     void successWithoutLatestShowsTheCheckResult();
     void installedNoticeStaysWhenAnotherVersionIsOffered();
-    void sectionGoneBeforeTheEndEndsSilently();
+    void runOutlivesTheSectionAndShowsItsOutcome();
+    void nothingElseStartsWhileTheRunRuns();
     void theRunCountsAsACommandOfThePanel();
 };

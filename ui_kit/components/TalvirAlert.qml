@@ -11,6 +11,9 @@ Rectangle {
 
     property string message
     property int tone: TalvirTone.Neutral
+    // The message's style (in the tone's colour) and the icon's size: larger on a projected page.
+    property var textStyle: TalvirTheme.type.bodyMedium
+    property real iconSize: 20
     readonly property var colors: TalvirTheme.palette.tone(tone)
 
     implicitWidth: 320
@@ -33,7 +36,7 @@ Rectangle {
             // Level with the buttons when there are any; at the top of a long notice otherwise.
             Layout.alignment: actionRow.visible ? Qt.AlignVCenter : Qt.AlignTop
             name: TalvirTheme.toneIcon(alert.tone)
-            size: 20
+            size: alert.iconSize
             color: alert.colors.foreground
         }
         TalvirText {
@@ -41,7 +44,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: actionRow.visible ? Qt.AlignVCenter : Qt.AlignTop
             text: alert.message
-            textStyle: TalvirTheme.type.bodyMedium.withColor(alert.colors.foreground)
+            textStyle: alert.textStyle.withColor(alert.colors.foreground)
             wrapMode: Text.Wrap
         }
         RowLayout {

@@ -78,6 +78,8 @@ Rectangle {
             objectName: "talvir-toast-message"
             Layout.fillWidth: true
             text: bar.message
+            // A message may carry outside text (a folder's path): never read as markup.
+            textFormat: Text.PlainText
             textStyle: bar.tokens.contentStyle
             wrapMode: Text.Wrap
         }

@@ -29,6 +29,14 @@ TalvirToastHostBase {
         if (current) current.close()
     }
 
+    // A toast that stays until it is closed closes on Escape too, wherever the focus is; a dialog
+    // or menu open above the page takes its Escape first.
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: toastHost.lasting && toastHost.current !== null
+        onActivated: toastHost.dismiss()
+    }
+
     Component {
         id: toast
         TalvirToastBar {

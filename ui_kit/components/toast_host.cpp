@@ -38,9 +38,13 @@ TalvirToastHostBase::~TalvirToastHostBase() {
     std::erase(hosts(), this);
 }
 
-void TalvirToastHostBase::show(const QString& message, int tone) {
+void TalvirToastHostBase::show(const QString& message, int tone, bool untilClosed) {
+    setLasting(untilClosed);
     emit toastShown(message, tone);
-    clock_->start(kDuration, [this] { emit toastClosed(); });
+    if (untilClosed)
+        clock_->stop();
+    else
+        clock_->start(kDuration, [this] { emit toastClosed(); });
 }
 
 void TalvirToastHostBase::announce(QQuickItem* toast) const {
@@ -52,7 +56,20 @@ void TalvirToastHostBase::announce(QQuickItem* toast) const {
 
 void TalvirToastHostBase::dismiss() {
     clock_->stop();
+    setLasting(false);
     emit toastClosed();
+}
+
+void TalvirToastHostBase::dismissLasting() {
+    if (lasting_)
+        dismiss();
+}
+
+void TalvirToastHostBase::setLasting(bool lasting) {
+    if (lasting == lasting_)
+        return;
+    lasting_ = lasting;
+    emit lastingChanged();
 }
 
 void TalvirToastHostBase::setClock(std::unique_ptr<TalvirToastClock> clock) {

@@ -137,8 +137,20 @@ PROCTYL_EMBEDDING_EXPORT void ProctylViewShow(ProctylViewRef view);
 
 PROCTYL_EMBEDDING_EXPORT bool ProctylViewIsVisible(ProctylViewRef view);
 
+/* Brings the window to the front, as for a second start of the program: shown in its normal
+ * state when it was minimised, raised above the others and given the keyboard. A window not
+ * shown yet stays hidden: it shows itself at its first frame. */
+PROCTYL_EMBEDDING_EXPORT void ProctylViewBringToFront(ProctylViewRef view);
+
 /* The toolkit's window object (a QWindow*), for the Linux sides of plugins. */
 PROCTYL_EMBEDDING_EXPORT void* ProctylViewGetToolkitWindow(ProctylViewRef view);
+
+typedef void (*ProctylReadableCallback)(int fd, void* user_data);
+
+/* Calls `callback` on the UI thread each time `fd` can be read (for a listening socket: a
+ * connection waits), for as long as the event loop runs. The host keeps `fd` open meanwhile. */
+PROCTYL_EMBEDDING_EXPORT void ProctylWatchReadable(int fd, ProctylReadableCallback callback,
+                                                   void* user_data);
 
 /* Runs the event loop until the last window is closed; gives the loop's exit code. */
 PROCTYL_EMBEDDING_EXPORT int ProctylRunEventLoop(void);

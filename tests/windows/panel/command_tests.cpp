@@ -69,11 +69,53 @@ void ARestartAnswered77RunsElevatedAndSucceeds(Check& check) {
     check.Expect(after && after->Named("talvir-toast") == nullptr, "no failure is shown");
 }
 
+// While a restart runs, the status card says so with its progress indicator and offers no
+// command, whatever the status read meanwhile; once it has ended the card offers the restart
+// again.
+void ARunningRestartSaysWhatItDoes(Check& check) {
+    PanelCase world(check);
+    PrepareRunningServer(world);
+    world.WriteFile(L"server\\scenario.json", R"({"restart": {"delayMs": 8000}})");
+    PanelRun panel(world.Launch());
+    if (!StartAndWaitForTitle(world, panel, kRunningTitle)) {
+        return;
+    }
+    const auto view = panel.WaitForView(
+        [](const ViewDescription& shown) { return shown.Named("status-restart") != nullptr; });
+    const ViewItem* restart = view ? view->Named("status-restart") : nullptr;
+    if (!check.Expect(restart != nullptr, "the status card offers a restart")) {
+        return;
+    }
+    panel.Click(*restart);
+    const auto running = panel.WaitForView([](const ViewDescription& shown) {
+        return StatusTitle(shown) == "Restarting the exam server\u2026";
+    });
+    check.Expect(running.has_value() && StatusTitle(*running) == "Restarting the exam server\u2026",
+                 "the card says that the server restarts");
+    check.Expect(running && running->Named("status-working") != nullptr,
+                 "with its progress indicator");
+    check.Expect(running && running->Named("status-restart") == nullptr &&
+                     running->Named("status-start") == nullptr,
+                 "and offers no command meanwhile");
+    SaveShot(panel, L"restarting");
+
+    const auto after = panel.WaitForView(
+        [](const ViewDescription& shown) {
+            const ViewItem* button = shown.Named("status-restart");
+            return button != nullptr && button->enabled;
+        },
+        30000);
+    check.Expect(after && StatusTitle(*after) == kRunningTitle,
+                 "the ended restart shows the server running again");
+}
+
 }  // namespace
 
 std::vector<TestCase> CommandTests() {
     return {
         {"a restart answered 77 runs once more elevated and succeeds",
          ARestartAnswered77RunsElevatedAndSucceeds},
+        {"a running restart says what it does and offers no command",
+         ARunningRestartSaysWhatItDoes},
     };
 }

@@ -1,6 +1,7 @@
 // The engine inside the Win32 host: keyboard focus reaches the view, and closing the window ends
 // the engine and the program, leaving no run of the tool behind.
 #include <algorithm>
+#include <string>
 
 #include "panel_groups.h"
 #include "panel_world.h"
@@ -49,6 +50,53 @@ void ClosingEndsTheEngineAndLeavesNoRunBehind(Check& check) {
                  "no run of the tool is left: " + std::to_string(tool_runs()));
 }
 
+// The top-level windows of the panel's class on the desktop, shown or not.
+int PanelWindows() {
+    int count = 0;
+    EnumWindows(
+        [](HWND window, LPARAM counted) -> BOOL {
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring(name) == L"TalvirProctylHostWindow") {
+                ++*reinterpret_cast<int*>(counted);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+void SecondStartBringsTheFirstForward(Check& check) {
+    PanelCase world(check);
+    PrepareRunningServer(world);
+    PanelRun first(world.Launch());
+    if (!StartAndWaitForTitle(world, first, kRunningTitle)) {
+        return;
+    }
+    ShowWindow(first.Window(), SW_MINIMIZE);
+    if (!check.Expect(WaitUntil([&] { return IsIconic(first.Window()) != FALSE; }, 5000),
+                      "the first panel is minimised")) {
+        return;
+    }
+    PanelRun second(world.Launch());
+    check.Expect(second.Started(), "the second start runs");
+    check.Expect(WaitUntil([&] { return second.HasEnded(); }, 15000),
+                 "the second start ends by itself");
+    check.ExpectEqual(second.ExitCode(), static_cast<DWORD>(0), "the second start's exit code");
+    check.Expect(WaitUntil(
+                     [&] {
+                         return IsIconic(first.Window()) == FALSE &&
+                                IsWindowVisible(first.Window()) != FALSE;
+                     },
+                     5000),
+                 "the first panel's window is restored");
+    check.Expect(WaitUntil([&] { return GetForegroundWindow() == first.Window(); }, 5000),
+                 "the first panel's window is in front");
+    check.ExpectEqual(PanelWindows(), 1, "panel windows on the desktop");
+    check.Expect(!first.HasEnded(), "the first panel goes on");
+    SaveShot(first, L"second-start-brings-the-first-forward");
+}
+
 }  // namespace
 
 std::vector<TestCase> LifecycleTests() {
@@ -56,5 +104,7 @@ std::vector<TestCase> LifecycleTests() {
         {"keyboard focus reaches the view", KeyboardFocusReachesTheView},
         {"closing ends the engine and leaves no run of the tool behind",
          ClosingEndsTheEngineAndLeavesNoRunBehind},
+        {"a second start brings the first panel forward and ends",
+         SecondStartBringsTheFirstForward},
     };
 }
