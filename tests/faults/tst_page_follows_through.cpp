@@ -24,16 +24,20 @@ const QStringList updateSteps{
 
 void TestPageFollowsThrough::init() {
     sim_ = std::make_unique<faults::SimFolder>();
+    cli_ = std::make_shared<faults::ObservedHostCli>(QStringLiteral(SIM_TOOL_PATH));
 }
 
 void TestPageFollowsThrough::cleanup() {
     shown_ = nullptr;
+    cli_.reset();
     sim_.reset();
 }
 
 std::unique_ptr<faults::FaultPage> TestPageFollowsThrough::page() {
-    auto fixture = std::make_unique<faults::FaultPage>(testing_support::withEnglish(
-        {proctyl::hostCliPathProvider.overrideWithValue(QStringLiteral(SIM_TOOL_PATH))}));
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    auto fixture = std::make_unique<faults::FaultPage>(
+        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli)}));
+    fixture->keepUntil([cli = cli_] { return cli->inFlight() == 0; });
     if (!fixture->show(QStringLiteral("ProctylHostApp.qml")))
         return nullptr;
     shown_ = fixture.get();
@@ -59,25 +63,15 @@ void TestPageFollowsThrough::advance(std::chrono::milliseconds step) {
 }
 
 bool TestPageFollowsThrough::refresh() {
-    const auto reads = sim_->calls(QStringLiteral("status --json")).size();
+    const QString status = QStringLiteral("status --json");
+    const int reads = cli_->started(status);
     advance(proctyl::HostStatusController::refreshPeriod);
-    // Ended and taken in by the bridge: no status read is a child of this process any more,
-    // not even one that has ended and waits to be reaped.
-    const auto statusChildren = [&] {
-        const QList<qint64> children = faults::childProcesses();
-        int count = 0;
-        for (const QString& line : sim_->calls(QStringLiteral("status --json")))
-            count += children.contains(QJsonDocument::fromJson(line.toUtf8())
-                                           .object()
-                                           .value(QStringLiteral("pid"))
-                                           .toInteger());
-        return count;
-    };
-    const bool ended = waitUntil([&] {
-        return sim_->calls(QStringLiteral("status --json")).size() > reads && statusChildren() == 0;
-    });
+    // Not only ended: its result has reached the page, which the tool's end precedes by the
+    // reaping on the bridge's thread and an event of its own.
+    const bool taken =
+        waitUntil([&] { return cli_->started(status) > reads && cli_->inFlight(status) == 0; });
     for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
-    return ended;
+    return taken;
 }
 
 void TestPageFollowsThrough::runTool(const QString& command) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fault_page.h"
+#include "observed_host_cli.h"
 #include "sim_folder.h"
 
 // The root page against real runs of the simulated tool, on a manual clock the test moves: what
@@ -28,11 +29,12 @@ private:
     bool waitUntil(Done done);
     // Moves the manual clock and handles what that queued.
     void advance(std::chrono::milliseconds step);
-    // Moves the clock by one refresh period and waits until that status read has ended.
+    // Moves the clock by one refresh period and waits until the page has that status read's result.
     bool refresh();
     // Runs the simulated tool as a person at the machine would, behind the panel's back.
     void runTool(const QString& command);
 
     std::unique_ptr<faults::SimFolder> sim_;
+    std::shared_ptr<faults::ObservedHostCli> cli_;
     faults::FaultPage* shown_ = nullptr;
 };
