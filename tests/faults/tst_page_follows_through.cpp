@@ -151,9 +151,11 @@ void TestPageFollowsThrough::updateGoesOnThroughAFailedReadAndRunsOnce() {
              QStringLiteral("The exam server is running"));
     if (!installed.isEmpty())
         QCOMPARE(shown->textOf(QStringLiteral("update-installed")), installed);
-    if (!toast.isEmpty())
+    if (!toast.isEmpty()) {
+        // It fades in on the window's own clock, from nothing.
+        QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("talvir-toast")); }));
         QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")), toast);
-    else
+    } else
         QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
 }
 
