@@ -18,6 +18,8 @@ QString describeHostError(const HostL10n& l10n, const std::exception_ptr& error)
             std::rethrow_exception(error);
     } catch (const CliUnavailableException&) {
         return l10n.text("failedMissingComponent");
+    } catch (const CliOutputTooLargeError&) {
+        return l10n.text("failedAnswerTooLarge");
     } catch (...) {
     }
     return l10n.text("failedGeneral");

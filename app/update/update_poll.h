@@ -21,6 +21,14 @@ struct UpdateOutcome {
     bool understood = true;
 };
 
+// One read of update-status.json for the progress line.
+struct ProgressRead {
+    bool found = false;  // the read gave an object
+    std::optional<QString> state;
+    bool understood = true;  // false: JSON of a shape we do not know; it tells nothing
+};
+QCoro::Task<ProgressRead> readProgress(std::shared_ptr<HostCli> cli, QString logDir);
+
 // Reads update-status.json for the log folder `logDir` at once and then every `updatePollEvery`
 // of the clock of `container` until it shows an end state or `updatePollLimit` reads have been
 // made. The container is held weakly: once it has ended, the poll ends with what it has read.

@@ -9,8 +9,8 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/host_controller/panel_commands.h"
-#include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/platform/detached_task.h"
 #include "app/platform/on_screen.h"
 #include "components/toast.h"
 #include "update_outcome.h"
@@ -65,9 +65,12 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     rebuild();
 
     const QString logDir = status_.logDir;
-    progressTimer_ =
-        container->scopedTimer(updateProgressInterval, updateProgressInterval,
-                               [this, cli, l10n, logDir] { showProgress(*cli, *l10n, logDir); });
+    progressTimer_ = container->scopedTimer(
+        updateProgressInterval, updateProgressInterval, [this, cli, l10n, logDir] {
+            // A read that has not come back yet is not joined by another.
+            if (!progressReading_)
+                runDetached(showProgress(cli, l10n, logDir), "The update's progress was not read:");
+        });
 
     std::optional<QString> failure;
     bool commandEnded = false;
@@ -84,6 +87,9 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     } catch (const CliOutputEncodingError&) {
         // The tool ran, but what it said cannot be read: it may have changed the server.
         failure = l10n->text("updateOutcomeUnknown");
+    } catch (const CliOutputTooLargeError&) {
+        // Stopped for printing without end, perhaps in the middle of the update.
+        failure = l10n->text("updateAnswerTooLarge");
     }
     if (commandEnded && !failure) {
         const UpdateOutcome outcome = co_await pollUpdateOutcome(cli, logDir, holders);
@@ -109,19 +115,20 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     }
 }
 
-void UpdateSectionState::showProgress(const HostCli& cli, const HostL10n& l10n,
-                                      const QString& logDir) {
-    std::optional<QJsonObject> file;
-    std::optional<QString> state;
-    try {
-        file = cli.readUpdateStatus(logDir);
-        state = progressStateOf(file);
-    } catch (const JsonTypeError&) {
-        return;  // a file of an unknown shape tells nothing; the outcome poll decides about it
-    }
-    if (!file)
-        return;
-    fields_.progressText = describeUpdateState(l10n, state);
+QCoro::Task<> UpdateSectionState::showProgress(std::shared_ptr<HostCli> cli,
+                                               std::shared_ptr<const HostL10n> l10n,
+                                               QString logDir) {
+    const QPointer<UpdateSectionState> self(this);
+    progressReading_ = true;
+    const ProgressRead read = co_await readProgress(std::move(cli), std::move(logDir));
+    if (!self)
+        co_return;
+    progressReading_ = false;
+    // Nothing read, or a file of an unknown shape (the outcome poll decides about that), tells
+    // nothing; nor does a read that comes back after the run.
+    if (!read.found || !read.understood || !fields_.updating)
+        co_return;
+    fields_.progressText = describeUpdateState(*l10n, read.state);
     rebuild();
 }
 

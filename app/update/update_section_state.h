@@ -90,7 +90,9 @@ signals:
 private:
     // Decides anew what the section shows, and offers what the check offers to the prompt.
     void rebuild();
-    void showProgress(const HostCli& cli, const HostL10n& l10n, const QString& logDir);
+    // One tick of the progress line: a read of the progress file, shown while the run goes on.
+    QCoro::Task<> showProgress(std::shared_ptr<HostCli> cli, std::shared_ptr<const HostL10n> l10n,
+                               QString logDir);
     QQuickItem* section() const;
 
     HolderWatch holders_;
@@ -99,6 +101,7 @@ private:
     HostStatus status_;
     UpdateSectionFields fields_;
     state::ScopedTimer progressTimer_;
+    bool progressReading_ = false;  // a tick's read has not come back yet
     std::optional<HostUpdateInfo> shown_;
 
     QString versionLine_;

@@ -40,8 +40,8 @@ public:
     QCoro::Task<proctyl::CliResult> runElevated(QStringList arguments) override {
         return bridge_->runElevated(std::move(arguments));
     }
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
-        return bridge_->readUpdateStatus(logDir);
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override {
+        return bridge_->readUpdateStatus(std::move(logDir));
     }
     [[noreturn]] void relaunchApp() override {
         qFatal("the faults tests never relaunch the panel");

@@ -55,8 +55,8 @@ public:
         co_return result;
     }
 
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
-        return real_.readUpdateStatus(logDir);
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override {
+        co_return co_await real_.readUpdateStatus(std::move(logDir));
     }
 
     [[noreturn]] void relaunchApp() override { std::abort(); }
