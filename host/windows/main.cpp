@@ -6,6 +6,7 @@
 #include "console.h"
 #include "content_host_window.h"
 #include "engine_startup.h"
+#include "library_search.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void RunMessageLoop() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    RestrictLibrarySearch();
     AttachConsoleForOutput();
     // A single-threaded apartment for the shell calls of the plugins; the program works without it.
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
