@@ -1,10 +1,41 @@
 #include "update_poll.h"
 
+#include <exception>
+
+#include "app/host_cli/cli_paths.h"
+#include "app/host_controller/host_status.h"
 #include "app/json/json_text.h"
 #include "state/sleep.h"
 #include "update_outcome.h"
 
 namespace proctyl {
+
+bool namesProgressFile(const QString& logDir) {
+    return updateStatusPathFor(logDir, nativePathStyle()).has_value();
+}
+
+QCoro::Task<UpdateOutcome> outcomeFromStatus(std::shared_ptr<HostCli> cli,
+                                             std::optional<QString> latest) {
+    UpdateOutcome outcome;
+    outcome.understood = false;
+    if (!latest)
+        co_return outcome;
+    const QStringList arguments{QStringLiteral("status"), QStringLiteral("--json")};
+    CliResult result;
+    try {
+        result = co_await cli->run(arguments);
+        if (result.exitCode != 0)
+            co_return outcome;
+        const HostStatus status =
+            HostStatus::fromJson(parseJsonObject(result.stdoutText, "the status"));
+        outcome.lastState =
+            status.version == latest ? QStringLiteral("done") : QStringLiteral("failed");
+        outcome.understood = true;
+    } catch (const std::exception&) {
+        // Not read: whether the update worked is not known.
+    }
+    co_return outcome;
+}
 
 QCoro::Task<ProgressRead> readProgress(std::shared_ptr<HostCli> cli, QString logDir) {
     ProgressRead read;

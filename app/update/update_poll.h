@@ -21,6 +21,16 @@ struct UpdateOutcome {
     bool understood = true;
 };
 
+// Whether the status's log folder names a progress file at all (updateStatusPathFor): without
+// one, nothing is read for the progress line and the run's end is read from the status.
+bool namesProgressFile(const QString& logDir);
+
+// The end of a run with no progress file to tell it: "done" when a status read of its own finds
+// the server on `latest` now, "failed" when on another version; not understood when there is no
+// `latest` to compare with or the read fails.
+QCoro::Task<UpdateOutcome> outcomeFromStatus(std::shared_ptr<HostCli> cli,
+                                             std::optional<QString> latest);
+
 // One read of update-status.json for the progress line.
 struct ProgressRead {
     bool found = false;  // the read gave an object

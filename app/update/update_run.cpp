@@ -65,12 +65,15 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
     rebuild();
 
     const QString logDir = status_.logDir;
-    progressTimer_ = container->scopedTimer(
-        updateProgressInterval, updateProgressInterval, [this, cli, l10n, logDir] {
-            // A read that has not come back yet is not joined by another.
-            if (!progressReading_)
-                runDetached(showProgress(cli, l10n, logDir), "The update's progress was not read:");
-        });
+    const bool progressFile = namesProgressFile(logDir);
+    if (progressFile)
+        progressTimer_ = container->scopedTimer(
+            updateProgressInterval, updateProgressInterval, [this, cli, l10n, logDir] {
+                // A read that has not come back yet is not joined by another.
+                if (!progressReading_)
+                    runDetached(showProgress(cli, l10n, logDir),
+                                "The update's progress was not read:");
+            });
 
     std::optional<QString> failure;
     bool commandEnded = false;
@@ -92,7 +95,13 @@ QCoro::Task<> UpdateSectionState::update(HostUpdateInfo info) {
         failure = l10n->text("updateAnswerTooLarge");
     }
     if (commandEnded && !failure) {
-        const UpdateOutcome outcome = co_await pollUpdateOutcome(cli, logDir, holders);
+        // Without a log folder there is no progress file (one in the working folder could be
+        // anybody's): the status tells which version the server runs now.
+        UpdateOutcome outcome;
+        if (progressFile)
+            outcome = co_await pollUpdateOutcome(cli, logDir, holders);
+        else
+            outcome = co_await outcomeFromStatus(cli, info.latest);
         failure = outcome.understood ? describeUpdateEnd(*l10n, outcome.lastState)
                                      : l10n->text("updateOutcomeUnknown");
     }
