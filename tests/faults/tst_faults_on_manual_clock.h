@@ -19,6 +19,8 @@ private slots:
     void hungStatusReadEndsAfterFifteenSeconds();
     void progressNeverWrittenEndsAtThePollLimit();
     void halfWrittenProgressIsNeverShown();
+    void progressFileThatIsNoFile_data();
+    void progressFileThatIsNoFile();
     void hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit();
 
 private:

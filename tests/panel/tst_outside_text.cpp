@@ -1,8 +1,6 @@
 #include "tst_outside_text.h"
 
 #include <QAccessible>
-#include <QQmlComponent>
-#include <QTcpSocket>
 #include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
@@ -11,14 +9,8 @@
 using testing_support::ScriptedHostCli;
 
 void TestOutsideText::init() {
-    received_.clear();
-    QVERIFY(server_.listen(QHostAddress::LocalHost));
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this,
-                    [this, socket] { received_ += socket->readAll(); });
-        }
-    });
+    watch_ = std::make_unique<testing_support::PlainTextWatch>();
+    QVERIFY(watch_->listening());
     cli_ = std::make_shared<ScriptedHostCli>();
     std::shared_ptr<proctyl::HostCli> cli = cli_;
     page_ = std::make_unique<testing_support::QmlViewFixture>(
@@ -28,28 +20,7 @@ void TestOutsideText::init() {
 void TestOutsideText::cleanup() {
     page_.reset();
     cli_.reset();
-    server_.close();
-}
-
-QString TestOutsideText::markup(const QString& name) const {
-    return QStringLiteral(R"(<b>BOLD</b><img src="http://127.0.0.1:%1/%2.png">)")
-        .arg(server_.serverPort())
-        .arg(name);
-}
-
-bool TestOutsideText::requested(const QString& path) const {
-    return received_.contains("GET " + path.toUtf8() + " ");
-}
-
-qreal TestOutsideText::plainWidth(QQuickItem* item, const QString& text) {
-    QQmlComponent component(page_->view().engine());
-    component.setData("import QtQuick\nText { textFormat: Text.PlainText }", QUrl());
-    std::unique_ptr<QObject> reference(component.create());
-    if (!reference)
-        return -1;
-    reference->setProperty("font", item->property("font"));
-    reference->setProperty("text", text);
-    return reference->property("implicitWidth").toReal();
+    watch_.reset();
 }
 
 // Each text that carries a value of the tool's: the version line, a machine check's title,
@@ -86,7 +57,7 @@ void TestOutsideText::markupFromTheToolIsShownAsItIs() {
     QFETCH(QString, updateCheck);
     QFETCH(QStringList, items);
     // The markup inside JSON text: its quotes escaped.
-    const QString inJson = markup("x").replace(u'"', QStringLiteral("\\\""));
+    const QString inJson = watch_->markup("x").replace(u'"', QStringLiteral("\\\""));
     cli_->alwaysFor["status"] = ScriptedHostCli::result(0, QString(status).replace("%m", inJson));
     cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, QString(checks).replace("%m", inJson));
     cli_->alwaysFor["update"] =
@@ -98,30 +69,20 @@ void TestOutsideText::markupFromTheToolIsShownAsItIs() {
     }
     for (qsizetype i = 0; i < items.size(); i += 2) {
         const QString name = items[i];
-        const QString shown = QString(items[i + 1]).replace("%m", markup("x"));
+        const QString shown = QString(items[i + 1]).replace("%m", watch_->markup("x"));
         QTRY_VERIFY2(page_->visibleItem(name), qPrintable(name));
         QVERIFY(testing_support::waitForPolish(&page_->view()));
         QQuickItem* item = page_->visibleItem(name);
         QCOMPARE(item->property("text").toString(), shown);
-        const qreal width = item->property("implicitWidth").toReal() -
-                            item->property("leftPadding").toReal() -
-                            item->property("rightPadding").toReal();
-        QVERIFY2(qAbs(width - plainWidth(item, shown)) < 1,
+        QVERIFY2(testing_support::showsAsPlainText(*page_->view().engine(), item, shown),
                  qPrintable(name + " is not as wide as its characters"));
         if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item))
             QCOMPARE(accessible->text(QAccessible::Name), shown);
     }
 
-    // A rich text shown now, of the page's own engine, fetches its image: once the server has
-    // been asked for it, a fetch the page's texts started before would have come first.
-    QQmlComponent control(page_->view().engine());
-    control.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
-    std::unique_ptr<QObject> fetching(control.create());
-    QVERIFY(fetching);
-    qobject_cast<QQuickItem*>(fetching.get())->setParentItem(page_->view().contentItem());
-    fetching->setProperty("text", markup("control"));
-    QTRY_VERIFY_WITH_TIMEOUT(requested("/control.png"), 10000);
-    QVERIFY2(!requested("/x.png"), "the panel fetched an image named by the tool");
+    QVERIFY(
+        watch_->fetchedAfterTheTextsShown(*page_->view().engine(), page_->view().contentItem()));
+    QVERIFY2(!watch_->requested("x"), "the panel fetched an image named by the tool");
 }
 
 QTEST_MAIN(TestOutsideText)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
-#include <QTcpServer>
 #include <memory>
 
+#include "support/plain_text_watch.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
 
@@ -20,15 +19,7 @@ private slots:
     void markupFromTheToolIsShownAsItIs();
 
 private:
-    // Markup that bolds a word and draws an image from the loopback server, named `name`.
-    QString markup(const QString& name) const;
-    // Whether the loopback server has been asked for `path` ("/x.png").
-    bool requested(const QString& path) const;
-    // The width `item` would take to show `text` as plain text in its own font.
-    qreal plainWidth(QQuickItem* item, const QString& text);
-
-    QTcpServer server_;
-    QByteArray received_;
+    std::unique_ptr<testing_support::PlainTextWatch> watch_;
     std::shared_ptr<testing_support::ScriptedHostCli> cli_;
     std::unique_ptr<testing_support::QmlViewFixture> page_;
 };
