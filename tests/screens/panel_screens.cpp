@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
@@ -103,6 +104,15 @@ const std::map<QString, Scene> scenes = {
     {"checks",
      [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
     {"large-text", [](auto& page) { return waitFor(page, "status-title"); }},
+    // The update tool printed without end and was stopped: its toast.
+    {"update-answer-too-large",
+     [](auto& page) {
+         return waitFor(page, "update-dialog-confirm") && page.click("update-dialog-confirm") &&
+                waitFor(page, "talvir-toast");
+     }},
+    // The restart's tool printed without end and was stopped: its toast.
+    {"command-answer-too-large",
+     [](auto& page) { return page.click("status-restart") && waitFor(page, "talvir-toast"); }},
 };
 
 }  // namespace
@@ -132,6 +142,15 @@ int main(int argc, char** argv) {
             cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks(language));
             cli->alwaysFor["update"] = ScriptedHostCli::result(
                 0, R"({"current": "1.4.2", "latest": "1.4.2", "available": false})");
+            if (name == "update-answer-too-large")
+                cli->scriptedFor["update"] = {
+                    ScriptedHostCli::result(
+                        0, R"({"current": "1.4.2", "latest": "1.5.0", "available": true})"),
+                    std::make_exception_ptr(
+                        proctyl::CliOutputTooLargeError("the tool printed without end"))};
+            if (name == "command-answer-too-large")
+                cli->alwaysFor["restart"] = std::make_exception_ptr(
+                    proctyl::CliOutputTooLargeError("the tool printed without end"));
             std::shared_ptr<proctyl::HostCli> asCli = cli;
             auto overrides = testing_support::languageOverrides(
                 "en", std::make_shared<testing_support::MemoryLangStore>(language));
