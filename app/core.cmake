@@ -11,7 +11,9 @@ function(proctyl_add_core_library target)
         ${app}/host_cli/cli_paths.cpp ${app}/host_cli/cli_paths.h
         ${app}/host_cli/cli_result.h
         ${app}/host_cli/host_cli.h
+        ${app}/host_cli/powershell_path.cpp ${app}/host_cli/powershell_path.h
         ${app}/host_cli/process_run.cpp ${app}/host_cli/process_run.h
+        ${app}/host_cli/progress_file.cpp ${app}/host_cli/progress_file.h
         ${app}/host_cli/system_host_cli.cpp ${app}/host_cli/system_host_cli.h
         ${app}/host_cli/windows_argument_core.cpp ${app}/host_cli/windows_argument_core.h
         ${app}/host_cli/windows_quoting.cpp ${app}/host_cli/windows_quoting.h
@@ -22,6 +24,9 @@ function(proctyl_add_core_library target)
         ${app}/json/json_text.cpp ${app}/json/json_text.h
         ${app}/json/text_decoding.cpp ${app}/json/text_decoding.h
         ${app}/l10n/lang_store.cpp ${app}/l10n/lang_store.h
+        ${app}/platform/local_file.cpp ${app}/platform/local_file.h
+        ${app}/platform/off_ui_thread.h
+        ${app}/platform/path_style.h
         ${app}/update/update_outcome.cpp ${app}/update/update_outcome.h
     )
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")

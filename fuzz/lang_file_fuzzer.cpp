@@ -35,5 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto code = proctyl::FileHostLangStore().load();
     if (code && *code != u"en" && *code != u"vi")
         fuzzing::broken("the store loaded a code other than en and vi");
+    if (code && size > 64)
+        fuzzing::broken("the store took a language file larger than a few bytes");
     return 0;
 }

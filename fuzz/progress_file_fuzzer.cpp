@@ -1,11 +1,12 @@
-// The progress file of an update: the input is written as update-status.json and read through the
-// bridge's readUpdateStatus and the update run's progressStateOf, as the progress line and the
-// outcome poll read it.
+// The progress file of an update: the input is written as update-status.json and read as the
+// bridge reads it off the UI thread (readProgressFile, at the path it takes for the log folder),
+// then by the update run's progressStateOf, as the progress line and the outcome poll read it.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/host_cli/system_host_cli.h"
+#include "app/host_cli/cli_paths.h"
+#include "app/host_cli/progress_file.h"
 #include "app/update/update_outcome.h"
 #include "fuzz_support.h"
 
@@ -14,7 +15,8 @@ namespace {
 struct Server {
     QTemporaryDir root;  // removed when the fuzzer ends normally
     QString logDir = root.filePath(QStringLiteral("logs"));
-    QString progressFile = root.filePath(QStringLiteral("update-status.json"));
+    QString progressFile =
+        proctyl::updateStatusPathFor(logDir, proctyl::nativePathStyle()).value_or(QString());
 };
 
 Server& server() {
@@ -32,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzing::broken("cannot write the progress file");
     file.close();
 
-    const proctyl::SystemHostCli cli(QStringLiteral("talvir-proctyl.exe"),
-                                     [] { return QStringLiteral("en"); });
     try {
-        const std::optional<QJsonObject> object = cli.readUpdateStatus(server().logDir);
+        const std::optional<QJsonObject> object = proctyl::readProgressFile(server().progressFile);
+        if (size > std::size_t(proctyl::maxProgressFileBytes) && object)
+            fuzzing::broken("a progress file beyond the limit was read");
         proctyl::isUpdateEndState(proctyl::progressStateOf(object));
     } catch (const proctyl::JsonTypeError&) {
         // JSON of a shape the run does not know: the poll stops with an unknown outcome

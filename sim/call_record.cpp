@@ -1,6 +1,7 @@
 #include "call_record.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@ void appendCallRecord(const SimPaths& paths, const QStringList& args, bool eleva
         {"args", QJsonArray::fromStringList(args)},
         {"elevated", elevated},
         {"pid", QCoreApplication::applicationPid()},
+        {"cwd", QDir::toNativeSeparators(QDir::currentPath())},
     };
     // Append mode and a single unbuffered write keep lines of overlapping runs whole.
     QFile file(paths.callRecord());

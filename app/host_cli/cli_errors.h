@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "state/errors.h"
+
 namespace proctyl {
 
 // The host tool's executable does not exist (raised by the status read).
@@ -36,6 +38,13 @@ public:
 class CliOutputEncodingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A run printed more than any answer could hold and was stopped. Reading again would only flood
+// again, so a build that fails with it is not retried.
+class CliOutputTooLargeError : public state::DataFault {
+public:
+    using state::DataFault::DataFault;
 };
 
 }  // namespace proctyl

@@ -1,5 +1,7 @@
 #include "cli_paths.h"
 
+#include "app/platform/local_file.h"
+
 namespace proctyl {
 
 namespace {
@@ -40,14 +42,6 @@ qsizetype withoutTrailingSeparators(const QString& path, qsizetype end, qsizetyp
 
 }  // namespace
 
-PathStyle nativePathStyle() {
-#ifdef Q_OS_WIN
-    return PathStyle::Windows;
-#else
-    return PathStyle::Posix;
-#endif
-}
-
 QString parentFolder(const QString& path, PathStyle style) {
     const qsizetype root = rootLength(path, style);
     qsizetype end = withoutTrailingSeparators(path, path.size(), root, style);
@@ -75,7 +69,9 @@ QString cliPathFor(const QString& executablePath, PathStyle style) {
         style);
 }
 
-QString updateStatusPathFor(const QString& logDir, PathStyle style) {
+std::optional<QString> updateStatusPathFor(const QString& logDir, PathStyle style) {
+    if (!isLocalAbsolutePath(logDir, style))
+        return std::nullopt;
     return joinPath(parentFolder(logDir, style), {QStringLiteral("update-status.json")}, style);
 }
 

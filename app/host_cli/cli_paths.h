@@ -2,14 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "app/platform/path_style.h"
 
 namespace proctyl {
-
-// Which rules a path follows: Windows (both separators, drive and share roots) or the native
-// separator elsewhere. The functions are pure so both styles are tested on every platform.
-enum class PathStyle { Windows, Posix };
-
-PathStyle nativePathStyle();
 
 // The path without its last component; "." when nothing is left of a relative path.
 QString parentFolder(const QString& path, PathStyle style);
@@ -18,7 +15,9 @@ QString joinPath(const QString& folder, const QStringList& parts, PathStyle styl
 
 // The host tool beside the control panel: server/bin/talvir-proctyl.exe below its folder.
 QString cliPathFor(const QString& executablePath, PathStyle style);
-// The progress file of an update: update-status.json in the parent folder of the log folder.
-QString updateStatusPathFor(const QString& logDir, PathStyle style);
+// The progress file of an update: update-status.json in the parent folder of the log folder. None
+// when the log folder is not a local absolute path (isLocalAbsolutePath): without a log folder
+// there is no progress file, never one in the current folder, on another machine or a device.
+std::optional<QString> updateStatusPathFor(const QString& logDir, PathStyle style);
 
 }  // namespace proctyl

@@ -24,9 +24,10 @@ public:
     virtual QCoro::Task<CliResult> run(QStringList arguments, std::stop_token stop = {}) = 0;
     // The same run, with administrator rights, through PowerShell.
     virtual QCoro::Task<CliResult> runElevated(QStringList arguments) = 0;
-    // The progress file of an update for the server's log folder: its object, or none when it
-    // cannot be read or is not JSON. JSON that is not an object throws JsonTypeError.
-    virtual std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const = 0;
+    // The progress file of an update for the server's log folder, read without holding the UI
+    // thread: its object, or none when it cannot be read or is not JSON, and none without a log
+    // folder. JSON that is not an object throws JsonTypeError.
+    virtual QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const = 0;
     // Starts the control panel again and ends this one at once.
     [[noreturn]] virtual void relaunchApp() = 0;
 };

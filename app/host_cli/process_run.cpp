@@ -35,12 +35,13 @@ QObject& processThread() {
 struct RunState {
     QString program;
     QStringList arguments;
+    QString workingFolder;
     std::stop_token stop;
 
     // Process thread only.
     QPointer<QProcess> process;
 
-    enum class Outcome { Finished, FailedToStart, Stopped };
+    enum class Outcome { Finished, FailedToStart, Stopped, TooLarge };
     Outcome outcome = Outcome::Stopped;
     QString errorString;
     ProcessOutput output;
@@ -66,6 +67,24 @@ void startOnProcessThread(const std::shared_ptr<RunState>& run) {
     run->process = process;
     process->setProgram(run->program);
     process->setArguments(run->arguments);
+    if (!run->workingFolder.isEmpty())
+        process->setWorkingDirectory(run->workingFolder);
+    // The output is taken as it comes, so that what the program prints is counted before it piles
+    // up in the process's buffers.
+    const auto take = [run, process] {
+        if (run->outcome == RunState::Outcome::TooLarge)
+            return;
+        run->output.standardOutput += process->readAllStandardOutput();
+        run->output.standardError += process->readAllStandardError();
+        if (run->output.standardOutput.size() + run->output.standardError.size() <=
+            maxRunOutputBytes)
+            return;
+        run->outcome = RunState::Outcome::TooLarge;
+        run->output = ProcessOutput{};
+        process->kill();
+    };
+    QObject::connect(process, &QProcess::readyReadStandardOutput, take);
+    QObject::connect(process, &QProcess::readyReadStandardError, take);
     QObject::connect(process, &QProcess::errorOccurred,
                      [run, process](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
@@ -75,12 +94,13 @@ void startOnProcessThread(const std::shared_ptr<RunState>& run) {
                          process->deleteLater();
                          resumeOnUiThread(run);
                      });
-    QObject::connect(process, &QProcess::finished, [run, process] {
-        run->outcome = RunState::Outcome::Finished;
-        run->output.crashed = process->exitStatus() == QProcess::CrashExit;
-        run->output.exitCode = run->output.crashed ? -1 : process->exitCode();
-        run->output.standardOutput = process->readAllStandardOutput();
-        run->output.standardError = process->readAllStandardError();
+    QObject::connect(process, &QProcess::finished, [run, process, take] {
+        take();  // what came with the end
+        if (run->outcome != RunState::Outcome::TooLarge) {
+            run->outcome = RunState::Outcome::Finished;
+            run->output.crashed = process->exitStatus() == QProcess::CrashExit;
+            run->output.exitCode = run->output.crashed ? -1 : process->exitCode();
+        }
         process->deleteLater();
         resumeOnUiThread(run);
     });
@@ -115,8 +135,8 @@ struct RunAwaiter {
 
 }  // namespace
 
-QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
-                                      std::stop_token stop) {
+QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments, std::stop_token stop,
+                                      QString workingFolder) {
     ProcessOutput output;
     if (stop.stop_requested()) {
         // Asked to stop before it began: the program is not started at all.
@@ -127,6 +147,7 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
     auto run = std::make_shared<RunState>();
     run->program = program;
     run->arguments = arguments;
+    run->workingFolder = workingFolder;
     run->stop = stop;
     {
         // Armed before the start: a stop while the program starts or runs kills it.
@@ -144,6 +165,11 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments,
             throw CliStartError(QStringLiteral("could not start %1: %2")
                                     .arg(program, run->errorString)
                                     .toStdString());
+        case RunState::Outcome::TooLarge:
+            throw CliOutputTooLargeError(QStringLiteral("%1 printed more than %2 bytes")
+                                             .arg(program)
+                                             .arg(maxRunOutputBytes)
+                                             .toStdString());
         case RunState::Outcome::Finished:
             break;
     }

@@ -2,17 +2,17 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/json/json_text.h"
 #include "app/json/text_decoding.h"
 #include "cli_errors.h"
 #include "cli_paths.h"
+#include "powershell_path.h"
 #include "process_run.h"
+#include "progress_file.h"
 #include "windows_quoting.h"
 
 namespace proctyl {
@@ -53,28 +53,16 @@ QCoro::Task<CliResult> SystemHostCli::run(QStringList arguments, std::stop_token
 QCoro::Task<CliResult> SystemHostCli::runElevated(QStringList arguments) {
     const QStringList powerShellArguments{QStringLiteral("-NoProfile"), QStringLiteral("-Command"),
                                           elevatedCommand(cliPath_, commandLine(arguments))};
-    const ProcessOutput output =
-        co_await runProcess(QStringLiteral("powershell"), powerShellArguments);
+    // In the tool's own folder: the elevated tool takes PowerShell's working folder, and the
+    // panel's may be one that anybody can write to.
+    const ProcessOutput output = co_await runProcess(powerShellPath(), powerShellArguments, {},
+                                                     parentFolder(cliPath_, nativePathStyle()));
     co_return CliResult{output.exitCode, decodeSystemCodePage(output.standardOutput),
                         decodeSystemCodePage(output.standardError)};
 }
 
-std::optional<QJsonObject> SystemHostCli::readUpdateStatus(const QString& logDir) const {
-    QFile file(updateStatusPathFor(logDir, nativePathStyle()));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    const auto text = decodeUtf8Strictly(bytes);
-    if (!text)
-        return std::nullopt;
-    const auto value = parseJsonValue(*text);
-    if (!value)
-        return std::nullopt;  // missing or half written: the caller keeps waiting
-    if (!value->isObject())
-        throw JsonTypeError("update-status.json is not a JSON object");
-    return value->toObject();
+QCoro::Task<std::optional<QJsonObject>> SystemHostCli::readUpdateStatus(QString logDir) const {
+    co_return co_await readProgressFileFor(std::move(logDir));
 }
 
 void SystemHostCli::relaunchApp() {

@@ -20,7 +20,7 @@ public:
     bool available() const override;
     QCoro::Task<CliResult> run(QStringList arguments, std::stop_token stop = {}) override;
     QCoro::Task<CliResult> runElevated(QStringList arguments) override;
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override;
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override;
     [[noreturn]] void relaunchApp() override;
 
 private:

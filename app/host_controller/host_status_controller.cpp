@@ -79,6 +79,7 @@ QCoro::Task<std::optional<QString>> HostStatusController::control(QString comman
     const auto cli = ref.read(hostCliProvider);
     const QStringList arguments{command};
     bool answered = false;
+    bool tooLarge = false;
     CliResult result;
     try {
         result = co_await cli->run(arguments);
@@ -90,13 +91,17 @@ QCoro::Task<std::optional<QString>> HostStatusController::control(QString comman
         // same way, and the page shows why at the next refresh.
     } catch (const CliOutputEncodingError&) {
         // It ran, but what it said cannot be read.
+    } catch (const CliOutputTooLargeError&) {
+        // Stopped for printing without end; it may have acted before that.
+        tooLarge = true;
     }
     // Read the effect back before answering, so the caller's screen already shows it.
-    if (answered)
+    if (answered || tooLarge)
         co_await refreshQuietly();
     if (answered && result.exitCode == 0)
         co_return std::nullopt;
-    co_return ref.read(hostL10nProvider)->controlFailed();
+    const auto l10n = ref.read(hostL10nProvider);
+    co_return tooLarge ? l10n->text("controlAnswerTooLarge") : l10n->controlFailed();
 }
 
 }  // namespace proctyl

@@ -27,6 +27,8 @@ QString describeHostError(const HostL10n& l10n, const std::exception_ptr& error)
     } catch (const CliTimeoutException&) {
         // A busy machine, not a broken installation: no advice to reinstall.
         return l10n.text("failedTimedOut").arg(statusReadLimitSeconds());
+    } catch (const CliOutputTooLargeError&) {
+        return l10n.text("failedAnswerTooLarge");
     } catch (...) {
     }
     return l10n.text("failedGeneral");

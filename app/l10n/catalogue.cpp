@@ -15,6 +15,12 @@ constexpr CatalogueEntry entries[] = {
      "Chưa thực hiện được. Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; nếu vẫn "
      "lỗi, mở thư mục nhật ký và gửi cho bộ phận hỗ trợ."},
     {"updateCheckFailed", "Could not check for a new version.", "Chưa kiểm tra được bản mới."},
+    {"controlAnswerTooLarge",
+     "The server's answer was far too large, so it was stopped before it finished. Check the "
+     "server's state shown here; if this keeps happening, open the log folder and send it to "
+     "support.",
+     "Phản hồi của máy chủ quá lớn nên đã bị dừng trước khi xong. Hãy xem trạng thái máy chủ hiển "
+     "thị ở đây; nếu lỗi này lặp lại, mở thư mục nhật ký và gửi cho bộ phận hỗ trợ."},
 
     // Branding.
     {"brandName", "Talvir Proctyl", "Talvir Proctyl"},
@@ -38,9 +44,13 @@ constexpr CatalogueEntry entries[] = {
     {"failedTimedOut",
      "The server tool did not answer within %1 seconds; the machine may be busy. The panel keeps "
      "reading the status; Try again reads it now.",
-     "Công cụ máy chủ không trả lời trong %1 giây; có thể máy đang bận. Bảng điều khiển vẫn tiếp "
-     "tục "
-     "đọc trạng thái; bấm Thử lại để đọc ngay."},
+     "Công cụ máy chủ không trả lời trong %1 giây; có thể máy đang bận. Bảng điều khiển vẫn "
+     "tiếp tục đọc trạng thái; bấm Thử lại để đọc ngay."},
+    {"failedAnswerTooLarge",
+     "Could not read the server status: the server's answer was far too large, so it was stopped. "
+     "Try again; if it keeps failing, run the installer again.",
+     "Chưa đọc được trạng thái máy chủ: phản hồi của máy chủ quá lớn nên đã bị dừng. Hãy thử lại; "
+     "nếu vẫn lỗi, chạy lại bộ cài."},
     {"tryAgain", "Try again", "Thử lại"},
 
     // Server status card.
@@ -218,6 +228,14 @@ constexpr CatalogueEntry entries[] = {
      "Chưa rõ bản cập nhật đã cài được hay chưa: không đọc được báo cáo của công cụ cập nhật. Hãy "
      "xem phiên bản hiển thị ở đây; nếu vẫn là bản cũ, mở thư mục nhật ký và gửi cho bộ phận hỗ "
      "trợ."},
+
+    {"updateAnswerTooLarge",
+     "It is not known whether the update worked: the update tool's answer was far too large, so "
+     "it was stopped. Check the version shown here; if it is still the old one, open the log "
+     "folder and send it to support.",
+     "Chưa rõ bản cập nhật đã cài được hay chưa: phản hồi của công cụ cập nhật quá lớn nên đã bị "
+     "dừng. Hãy xem phiên bản hiển thị ở đây; nếu vẫn là bản cũ, mở thư mục nhật ký và gửi cho bộ "
+     "phận hỗ trợ."},
 
     // Address card.
     {"addressTitle", "Address for exam machines", "Địa chỉ cho máy thi"},

@@ -1,19 +1,26 @@
 #include "lang_store.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "app/json/text_decoding.h"
+#include "app/platform/local_file.h"
 
 namespace proctyl {
 
+namespace {
+
+// The file holds a code of two letters; anything larger is no language file.
+constexpr qsizetype maxLanguageFileBytes = 64;
+
+}  // namespace
+
 std::optional<QString> FileHostLangStore::file() {
     for (const char* variable : {"HOME", "USERPROFILE"}) {
-        // Set but empty names no folder (and would mean the working folder): as if unset.
-        if (!qEnvironmentVariableIsEmpty(variable)) {
-            const QString home = qEnvironmentVariable(variable);
+        // Only a folder named from its root on this machine: an empty or relative value would
+        // mean the working folder (a Downloads folder), a share another machine's answer.
+        const QString home = qEnvironmentVariable(variable);
+        if (isLocalAbsolutePath(home, nativePathStyle()))
             return QDir(home).filePath(QStringLiteral(".talvir-proctyl-lang"));
-        }
     }
     return std::nullopt;
 }
@@ -22,11 +29,12 @@ std::optional<QString> FileHostLangStore::load() const {
     const auto path = file();
     if (!path)
         return std::nullopt;
-    QFile language(*path);
-    if (!language.open(QIODevice::ReadOnly))
+    // Read before the window shows: a pipe or a device there must neither hold nor fill it.
+    const auto bytes = readSmallLocalFile(*path, maxLanguageFileBytes);
+    if (!bytes)
         return std::nullopt;
-    const auto text = decodeUtf8Strictly(language.readAll());
-    if (!text || language.error() != QFileDevice::NoError)
+    const auto text = decodeUtf8Strictly(*bytes);
+    if (!text)
         return std::nullopt;
     const QString code = text->trimmed();
     if (code == u"en" || code == u"vi")
@@ -39,9 +47,7 @@ void FileHostLangStore::save(const QString& code) {
     if (!path)
         return;
     // Errors are ignored on purpose: the new language then holds for this run only.
-    QFile language(*path);
-    if (language.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        language.write(code.toUtf8());
+    writeSmallLocalFile(*path, code.toUtf8());
 }
 
 }  // namespace proctyl

@@ -16,11 +16,12 @@ public:
 };
 
 // The language file .talvir-proctyl-lang in the home folder (HOME, else USERPROFILE). It keeps
-// nothing in memory and finds the file afresh at every call.
+// nothing in memory and finds the file afresh at every call. Only a regular file of a few bytes
+// is read, and only a regular file is written.
 class FileHostLangStore final : public HostLangStore {
 public:
-    // The file's path, or none when neither HOME nor USERPROFILE is set (an empty value counts as
-    // not set).
+    // The file's path, or none when neither HOME nor USERPROFILE names a local absolute folder
+    // (isLocalAbsolutePath; an empty or relative value counts as not set).
     static std::optional<QString> file();
 
     std::optional<QString> load() const override;

@@ -24,6 +24,8 @@ RowLayout {
         // keep a taller text box than its one line needs.
         verticalAlignment: TextEdit.AlignVCenter
         text: AddressWrapping.breakable(row.address)
+        // The address comes from the server: shown as the characters it is.
+        textFormat: TextEdit.PlainText
         // Read out as the address itself, without the invisible places where it may wrap.
         Accessible.name: row.address
         readOnly: true

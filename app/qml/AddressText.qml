@@ -39,6 +39,8 @@ Item {
                 id: large
                 objectName: "projection-address"
                 text: column.address
+                // The address comes from the server: shown as the characters it is.
+                textFormat: Text.PlainText
                 color: ProjectionGeometry.ink
                 font.family: TalvirTheme.fontFamily
                 font.pixelSize: 96

@@ -49,6 +49,8 @@ RowLayout {
             Layout.fillWidth: true
             visible: row.hasFix
             text: row.fix
+            // The tool's words: shown as the characters they are.
+            textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
             selectByKeyboard: true

@@ -9,8 +9,8 @@
 #include "app/host_controller/host_status_controller.h"
 #include "app/host_controller/machine_holders.h"
 #include "app/host_controller/panel_commands.h"
-#include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/platform/detached_task.h"
 #include "app/platform/failure_toast.h"
 #include "update_outcome.h"
 #include "update_poll.h"
@@ -66,8 +66,16 @@ QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObje
     started.running = true;
     started.step.reset();
     setState(started);
-    const state::ScopedTimer progress = ref.scopedTimer(
-        updateProgressInterval, updateProgressInterval, [this, logDir] { showProgress(logDir); });
+    // Without a log folder there is no progress file (one in the working folder could be
+    // anybody's): nothing is read for the progress line, and the status tells the run's end.
+    const bool progressFile = namesProgressFile(logDir);
+    state::ScopedTimer progress;
+    if (progressFile)
+        progress = ref.scopedTimer(updateProgressInterval, updateProgressInterval, [this, logDir] {
+            // A read that has not come back yet is not joined by another.
+            if (!progressReading_)
+                runDetached(showProgress(logDir), "The update's progress was not read:");
+        });
 
     // The failure's catalogue key, or the command's result to word it from.
     const char* failureKey = nullptr;
@@ -83,10 +91,17 @@ QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObje
     } catch (const CliOutputEncodingError&) {
         // The tool ran, but what it said cannot be read: it may have changed the server.
         failureKey = "updateOutcomeUnknown";
+    } catch (const CliOutputTooLargeError&) {
+        // Stopped for printing without end, perhaps in the middle of the update.
+        failureKey = "updateAnswerTooLarge";
     }
     std::optional<UpdateOutcome> outcome;
-    if (!failureKey && !describeUpdateFailure(*ref.read(hostL10nProvider), result))
-        outcome = co_await pollUpdateOutcome(cli, logDir, holders);
+    if (!failureKey && !describeUpdateFailure(*ref.read(hostL10nProvider), result)) {
+        if (progressFile)
+            outcome = co_await pollUpdateOutcome(cli, logDir, holders);
+        else
+            outcome = co_await outcomeFromStatus(cli, info.latest);
+    }
     if (!attached())
         co_return;  // the program has ended meanwhile
 
@@ -118,21 +133,19 @@ QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObje
     }
 }
 
-void UpdateRun::showProgress(const QString& logDir) {
+QCoro::Task<> UpdateRun::showProgress(QString logDir) {
+    auto self = this->self<UpdateRun>();
     if (!attached())
-        return;
-    std::optional<QJsonObject> file;
-    std::optional<QString> step;
-    try {
-        file = ref().read(hostCliProvider)->readUpdateStatus(logDir);
-        step = progressStateOf(file);
-    } catch (const JsonTypeError&) {
-        return;  // a file of an unknown shape tells nothing; the outcome poll decides about it
-    }
-    if (!file)
-        return;
+        co_return;
+    progressReading_ = true;
+    const ProgressRead read = co_await readProgress(ref().read(hostCliProvider), std::move(logDir));
+    progressReading_ = false;
+    // Nothing read, or a file of an unknown shape (the outcome poll decides about that), tells
+    // nothing; nor does a read that comes back after the run.
+    if (!attached() || !read.found || !read.understood || !state().running)
+        co_return;
     UpdateRunState next = state();
-    next.step = step;
+    next.step = read.state;
     setState(next);
 }
 

@@ -36,7 +36,10 @@ public:
     QCoro::Task<> run(HostUpdateInfo info, QString logDir, QPointer<QObject> window);
 
 private:
-    void showProgress(const QString& logDir);
+    // One tick of the progress line: a read of the progress file, shown while the run goes on.
+    QCoro::Task<> showProgress(QString logDir);
+
+    bool progressReading_ = false;  // a tick's read has not come back yet
 };
 extern state::NotifierProvider<UpdateRun> updateRunProvider;
 

@@ -21,6 +21,7 @@ Behaviour ReadBehaviour() {
         std::wcstoul(Variable(test_engine::kHandleMessageVariable).c_str(), nullptr, 0));
     behaviour.log_messages = Variable(test_engine::kLogMessagesVariable) == L"1";
     behaviour.hold_frames = Variable(test_engine::kHoldFramesVariable) == L"1";
+    behaviour.load_library = Variable(test_engine::kLoadLibraryVariable);
     return behaviour;
 }
 

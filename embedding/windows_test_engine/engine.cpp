@@ -4,6 +4,24 @@
 #include "call_log.h"
 #include "engine_state.h"
 
+namespace {
+
+// Where the host's process takes a library from when it is asked for by name.
+void LoadLibraryByName(const std::wstring& name) {
+    HMODULE library = LoadLibraryW(name.c_str());
+    wchar_t path[MAX_PATH] = L"";
+    if (library != nullptr) {
+        GetModuleFileNameW(library, path, MAX_PATH);
+    }
+    LogCall("LoadLibrary name=%s loaded=%d path=%s", Utf8(name.c_str()).c_str(),
+            library != nullptr ? 1 : 0, Utf8(path).c_str());
+    if (library != nullptr) {
+        FreeLibrary(library);
+    }
+}
+
+}  // namespace
+
 ProctylEngine::~ProctylEngine() {
     LogCall("EngineDestroyed");
 }
@@ -24,6 +42,9 @@ ProctylEngineRef ProctylEngineCreate(const ProctylEngineProperties* properties) 
          ++i) {
         LogCall("EngineArgument index=%d utf8=%s", i,
                 HexBytes(properties->entry_point_argv[i]).c_str());
+    }
+    if (!CurrentBehaviour().load_library.empty()) {
+        LoadLibraryByName(CurrentBehaviour().load_library);
     }
     if (CurrentBehaviour().fail_engine) {
         LogCall("EngineCreate failed");

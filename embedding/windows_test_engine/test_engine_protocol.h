@@ -18,6 +18,9 @@ inline constexpr LRESULT kHandledResult = 0x5EED;
 inline constexpr wchar_t kLogMessagesVariable[] = L"PROCTYL_TEST_ENGINE_LOG_MESSAGES";
 // "1": frames are rendered only when a test sends kRenderFrameMessage to the view.
 inline constexpr wchar_t kHoldFramesVariable[] = L"PROCTYL_TEST_ENGINE_HOLD_FRAMES";
+// A library name: the engine loads it by name (LoadLibraryW) when it is created, as a library
+// loaded at run time is, and logs "LoadLibrary name=<name> loaded=<0|1> path=<where from>".
+inline constexpr wchar_t kLoadLibraryVariable[] = L"PROCTYL_TEST_ENGINE_LOAD_LIBRARY";
 // A registered window message (RegisterWindowMessageW).
 inline constexpr wchar_t kRenderFrameMessage[] = L"ProctylTestEngineRenderFrame";
 // A registered window message: sent to the view with a DPI as the first parameter and a

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "content_host_window.h"
 #include "engine_startup.h"
+#include "library_search.h"
 #include "single_instance.h"
 
 namespace {
@@ -26,6 +27,8 @@ void RunMessageLoop() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Before anything may load a library: never from the current folder.
+    RestrictLibrarySearch();
     // One panel per session: a second start brings the first forward and ends.
     const SingleInstance instance;
     if (!instance.IsFirst()) {

@@ -16,8 +16,9 @@ int Scale(int32_t logical, double scale) {
 }
 
 // Present from Windows 10 1607 on; older systems scale non-client areas by their own rules.
+// User32 is one of the program's imports: it is already loaded, and nothing is looked for.
 void ScaleNonClientArea(HWND window) {
-    HMODULE user32 = LoadLibraryA("User32.dll");
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
     if (user32 == nullptr) {
         return;
     }
@@ -27,7 +28,6 @@ void ScaleNonClientArea(HWND window) {
     if (enable != nullptr) {
         enable(window);
     }
-    FreeLibrary(user32);
 }
 
 }  // namespace

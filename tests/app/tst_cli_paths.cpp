@@ -1,8 +1,13 @@
 #include "tst_cli_paths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/host_cli/cli_paths.h"
+#include "app/host_cli/powershell_path.h"
 #include "app/host_cli/windows_quoting.h"
 
 using proctyl::PathStyle;
@@ -118,25 +123,102 @@ void TestCliPaths::updateStatusPath_data() {
         << R"(C:\ProgramData\Exam\update-status.json)";
     QTest::newRow("windows drive root") << PathStyle::Windows << R"(C:\logs)"
                                         << R"(C:\update-status.json)";
-    QTest::newRow("windows empty") << PathStyle::Windows << ""
-                                   << "update-status.json";
-    QTest::newRow("windows relative") << PathStyle::Windows << "logs"
-                                      << "update-status.json";
     QTest::newRow("posix") << PathStyle::Posix << "/var/lib/exam/logs"
                            << "/var/lib/exam/update-status.json";
     QTest::newRow("posix trailing slash") << PathStyle::Posix << "/var/lib/exam/logs/"
                                           << "/var/lib/exam/update-status.json";
     QTest::newRow("posix root") << PathStyle::Posix << "/logs"
                                 << "/update-status.json";
+    // No progress file ("" below) without a local log folder named from its root: never one in
+    // the current folder, on another machine, in a device's or a pipe's name.
+    QTest::newRow("windows empty") << PathStyle::Windows << ""
+                                   << "";
+    QTest::newRow("windows relative") << PathStyle::Windows << "logs"
+                                      << "";
+    QTest::newRow("windows from the current drive's root") << PathStyle::Windows << R"(\Exam\logs)"
+                                                           << "";
+    QTest::newRow("windows relative to a drive") << PathStyle::Windows << R"(C:Exam\logs)"
+                                                 << "";
+    QTest::newRow("windows share") << PathStyle::Windows << R"(\\server\share\logs)"
+                                   << "";
+    QTest::newRow("windows share, forward slashes") << PathStyle::Windows << "//server/share/logs"
+                                                    << "";
+    QTest::newRow("windows pipe") << PathStyle::Windows << R"(\\.\pipe\exam\logs)"
+                                  << "";
+    QTest::newRow("windows device path") << PathStyle::Windows << R"(\\?\C:\Exam\logs)"
+                                         << "";
+    QTest::newRow("windows drive of another alphabet")
+        << PathStyle::Windows << QString::fromUtf8("Ä:\\Exam\\logs") << "";
+    QTest::newRow("windows zero inside")
+        << PathStyle::Windows
+        << QStringLiteral("C:\\Exam") + QChar(0) + QStringLiteral(R"(\\server\logs)") << "";
     QTest::newRow("posix empty") << PathStyle::Posix << ""
-                                 << "update-status.json";
+                                 << "";
+    QTest::newRow("posix relative") << PathStyle::Posix << "exam/logs"
+                                    << "";
+    QTest::newRow("posix dot") << PathStyle::Posix << "./logs"
+                               << "";
 }
 
 void TestCliPaths::updateStatusPath() {
     QFETCH(PathStyle, style);
     QFETCH(QString, logDir);
     QFETCH(QString, file);
-    QCOMPARE(proctyl::updateStatusPathFor(logDir, style), file);
+    QCOMPARE(proctyl::updateStatusPathFor(logDir, style).value_or(QString()), file);
+}
+
+void TestCliPaths::powerShellInTheSystemFolder_data() {
+    QTest::addColumn<QString>("systemFolder");
+    QTest::addColumn<QString>("powerShell");
+    QTest::newRow("System32") << R"(C:\Windows\system32)"
+                              << R"(C:\Windows\system32\WindowsPowerShell\v1.0\powershell.exe)";
+    QTest::newRow("with a trailing backslash")
+        << R"(D:\WINNT\System32\)"
+        << R"(D:\WINNT\System32\WindowsPowerShell\v1.0\powershell.exe)";
+    // No system folder known: nothing to start, never a name for the search path.
+    QTest::newRow("none") << ""
+                          << "";
+}
+
+void TestCliPaths::powerShellInTheSystemFolder() {
+    QFETCH(QString, systemFolder);
+    QFETCH(QString, powerShell);
+    QCOMPARE(proctyl::powerShellInSystemFolder(systemFolder), powerShell);
+}
+
+// A relative folder of PATH ("." or an empty entry) names the current folder, where a student
+// may have left a program of that name: it is passed over, and so are folders without the
+// program or with a program that cannot be run.
+void TestCliPaths::searchPathTakesAbsoluteFoldersOnly() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const auto makeProgram = [&root](const QString& folder, bool executable) {
+        QVERIFY(QDir(root.path()).mkpath(folder));
+        QFile program(root.filePath(folder + "/powershell"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.close();
+        QVERIFY(program.setPermissions(executable ? QFile::ReadOwner | QFile::ExeOwner
+                                                  : QFile::ReadOwner));
+    };
+    makeProgram("current", true);
+    makeProgram("not-executable", false);
+    makeProgram("stand-in", true);
+    QVERIFY(QDir(root.path()).mkpath("empty"));
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(root.filePath("current")));
+
+    const QString searchPath = QStringList{".",
+                                           "",
+                                           "current",
+                                           root.filePath("empty"),
+                                           root.filePath("not-executable"),
+                                           root.filePath("stand-in"),
+                                           root.filePath("current")}
+                                   .join(u':');
+    QCOMPARE(proctyl::findOnAbsoluteSearchPath("powershell", searchPath, u':'),
+             root.filePath("stand-in/powershell"));
+    QCOMPARE(proctyl::findOnAbsoluteSearchPath("powershell", ".::current", u':'), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCliPaths)

@@ -16,4 +16,7 @@ private slots:
     void cliPath();
     void updateStatusPath_data();
     void updateStatusPath();
+    void powerShellInTheSystemFolder_data();
+    void powerShellInTheSystemFolder();
+    void searchPathTakesAbsoluteFoldersOnly();
 };

@@ -1,13 +1,16 @@
 #include "tst_system_host_cli.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -15,6 +18,8 @@
 
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
+#include "app/host_cli/process_run.h"
+#include "app/host_cli/progress_file.h"
 #include "app/host_cli/system_host_cli.h"
 #include "app/host_controller/host_status_controller.h"
 #include "app/json/json_text.h"
@@ -249,35 +254,167 @@ void TestSystemHostCli::refusedAdministratorPromptIsAFailure() {
     QVERIFY(message->contains("pressed Cancel"));
 }
 
+// What lies at the progress file's place. A pipe there held the window for good (the read waited
+// for a writer on the UI thread); a link to a device, or a file far larger than any progress,
+// filled the memory. Each is no progress file now, and the read never holds the UI thread.
 void TestSystemHostCli::progressFile_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("kind");   // what is at the file's place
     QTest::addColumn<QString>("state");  // "" for no object, "!" for an error
-    QTest::newRow("object") << QByteArray(R"({"state": "installing", "other": 1})") << true
+    QTest::newRow("object") << QByteArray(R"({"state": "installing", "other": 1})") << "file"
                             << "installing";
-    QTest::newRow("missing") << QByteArray() << false << "";
-    QTest::newRow("half written") << QByteArray(R"({"state": "inst)") << true << "";
-    QTest::newRow("not UTF-8") << QByteArray("{\"state\": \"\xff\"}") << true << "";
-    QTest::newRow("array") << QByteArray("[]") << true << "!";
+    QTest::newRow("missing") << QByteArray() << "missing"
+                             << "";
+    QTest::newRow("half written") << QByteArray(R"({"state": "inst)") << "file"
+                                  << "";
+    QTest::newRow("not UTF-8") << QByteArray("{\"state\": \"\xff\"}") << "file"
+                               << "";
+    QTest::newRow("array") << QByteArray("[]") << "file"
+                           << "!";
+    QTest::newRow("at the size limit")
+        << QByteArray(R"({"state": "done", "pad": ")" +
+                      QByteArray(proctyl::maxProgressFileBytes - 28, 'x') + R"("})")
+        << "file"
+        << "done";
+    QTest::newRow("beyond the size limit")
+        << QByteArray(R"({"state": "done", "pad": ")" +
+                      QByteArray(proctyl::maxProgressFileBytes - 27, 'x') + R"("})")
+        << "file"
+        << "";
+    QTest::newRow("a pipe") << QByteArray() << "fifo"
+                            << "";
+    QTest::newRow("a link to a device") << QByteArray() << "/dev/zero"
+                                        << "";
+    QTest::newRow("a link to a file") << QByteArray(R"({"state": "verifying"})") << "link"
+                                      << "verifying";
+    QTest::newRow("a folder") << QByteArray() << "folder"
+                              << "";
 }
 
 void TestSystemHostCli::progressFile() {
     QFETCH(QByteArray, content);
-    QFETCH(bool, exists);
+    QFETCH(QString, kind);
     QFETCH(QString, state);
     QVERIFY(QDir(root_->path()).mkpath("logs"));
-    if (exists)
+    const QString place = root_->filePath("update-status.json");
+    if (kind == "file") {
         writeFile("update-status.json", content);
+        QCOMPARE(QFileInfo(place).size(), qint64(content.size()));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+    } else if (kind == "link") {
+        writeFile("elsewhere.json", content);
+        QVERIFY(QFile::link(root_->filePath("elsewhere.json"), place));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(root_->path()).mkpath("update-status.json"));
+    } else if (kind != "missing") {
+        QVERIFY(QFile::link(kind, place));
+    }
     SystemHostCli cli(simTool, english);
     const QString logDir = root_->filePath("logs");
     if (state == "!") {
-        QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError, cli.readUpdateStatus(logDir));
+        QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError,
+                                 testing_support::waitFor(cli.readUpdateStatus(logDir)));
         return;
     }
-    const auto object = cli.readUpdateStatus(logDir);
+    const auto object = testing_support::waitFor(cli.readUpdateStatus(logDir));
     QCOMPARE(object.has_value(), !state.isEmpty());
     if (object)
         QCOMPARE(object->value("state").toString(), state);
+}
+
+// A status without a log folder (or with a relative one) names no progress file: a stale file in
+// the working folder made a failed update show as installed.
+void TestSystemHostCli::progressFileNeedsALogFolder_data() {
+    QTest::addColumn<QString>("logDir");
+    QTest::newRow("none") << "";
+    QTest::newRow("relative") << "logs";
+    QTest::newRow("relative with a parent") << "server/logs";
+}
+
+void TestSystemHostCli::progressFileNeedsALogFolder() {
+    QFETCH(QString, logDir);
+    QVERIFY(QDir(root_->path()).mkpath("server/logs"));
+    writeFile("update-status.json", R"({"state": "done"})");
+    writeFile("server/update-status.json", R"({"state": "done"})");
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(root_->path()));
+    SystemHostCli cli(simTool, english);
+    QVERIFY(!testing_support::waitFor(cli.readUpdateStatus(logDir)));
+}
+
+// A tool that prints without end is stopped at the cap and its run fails with an error of its
+// own; an answer just under the cap is read whole. PowerShell's output is capped alike.
+void TestSystemHostCli::outputBeyondTheCapStopsTheRun_data() {
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("tooLarge");
+    const QByteArray kib(1024, 'x');
+    const int capKib = int(proctyl::maxRunOutputBytes / 1024);
+    QTest::newRow("a status read just under the cap")
+        << QByteArray(R"({"status": {"stdout": ")" + kib + R"(", "stdoutRepeat": )" +
+                      QByteArray::number(capKib) + "}}")
+        << QStringList{"status", "--json"} << false;
+    QTest::newRow("a status read one KiB beyond")
+        << QByteArray(R"({"status": {"stdout": ")" + kib + R"(", "stdoutRepeat": )" +
+                      QByteArray::number(capKib + 1) + "}}")
+        << QStringList{"status", "--json"} << true;
+    QTest::newRow("a restart that never stops printing")
+        << QByteArray(R"({"restart": {"stdout": ")" + kib + R"(", "stdoutRepeat": 1000000000}})")
+        << QStringList{"restart"} << true;
+    QTest::newRow("error output beyond the cap")
+        << QByteArray(R"({"stop": {"stderr": ")" + QByteArray(proctyl::maxRunOutputBytes + 1, 'e') +
+                      R"(", "exitCode": 1}})")
+        << QStringList{"stop"} << true;
+}
+
+void TestSystemHostCli::outputBeyondTheCapStopsTheRun() {
+    QFETCH(QByteArray, scenario);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, tooLarge);
+    writeFile("scenario.json", scenario);
+    SystemHostCli cli(simTool, english);
+    if (!tooLarge) {
+        const CliResult result = runTool(cli, arguments);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.stdoutText.size(), proctyl::maxRunOutputBytes);
+        return;
+    }
+    QVERIFY_THROWS_EXCEPTION(proctyl::CliOutputTooLargeError, runTool(cli, arguments));
+    QTRY_COMPARE(runningTools(), 0);
+}
+
+// Started by name, a "powershell" in the current folder would run at the moment of elevation when
+// PATH names that folder ("." or an empty entry); only the one in an absolute folder runs, and
+// the elevated tool runs in its own folder, not in the panel's.
+void TestSystemHostCli::elevatedRunStartsNoPlantedPowerShell() {
+    const QString downloads = root_->filePath("Downloads");
+    QVERIFY(QDir().mkpath(downloads));
+    const QString planted = downloads + "/powershell";
+    {
+        QFile program(planted);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\ntouch \"$0.ran\"\nexit 0\n");
+    }
+    QVERIFY(QFile::setPermissions(planted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PATH", ".::" + QByteArray(STAND_IN_BIN_DIR) + ':' + savedPath_);
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(downloads));
+
+    const QString folder = root_->filePath("server/bin");
+    QVERIFY(QDir().mkpath(folder));
+    const QString tool = folder + "/talvir-proctyl.exe";
+    QVERIFY(QFile::copy(simTool, tool));
+    SystemHostCli cli(tool, english);
+    const CliResult result = testing_support::waitFor(cli.runElevated({"enable"}));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(!QFile::exists(planted + ".ran"), "the planted powershell ran");
+    QCOMPARE(callArguments(), QStringList{"--lang en enable"});
+    QFile calls(root_->filePath("calls.jsonl"));
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    const QJsonObject call = QJsonDocument::fromJson(calls.readLine()).object();
+    QCOMPARE(call.value("elevated").toBool(), true);
+    QCOMPARE(call.value("cwd").toString(), folder);
 }
 
 QTEST_GUILESS_MAIN(TestSystemHostCli)

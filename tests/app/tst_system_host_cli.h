@@ -25,6 +25,11 @@ private slots:
     void refusedAdministratorPromptIsAFailure();
     void progressFile_data();
     void progressFile();
+    void progressFileNeedsALogFolder_data();
+    void progressFileNeedsALogFolder();
+    void outputBeyondTheCapStopsTheRun_data();
+    void outputBeyondTheCapStopsTheRun();
+    void elevatedRunStartsNoPlantedPowerShell();
 
 private:
     void writeFile(const QString& name, const QByteArray& content);

@@ -18,6 +18,8 @@ public:
         : real_(simPath, [] { return QStringLiteral("en"); }) {}
 
     std::chrono::milliseconds lag{0};
+    // What reads of the progress file are counted as (they run off the UI thread too).
+    static inline const QString progressRead = QStringLiteral("read of the progress file");
 
     // Runs of `command` (the arguments after the language, e.g. "status --json"; "+" before them
     // for an elevated run) started, and those whose result the caller has.
@@ -42,8 +44,10 @@ public:
         const Counted counted(*this, QStringLiteral("+") + arguments.join(u' '));
         co_return co_await real_.runElevated(arguments);
     }
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
-        return real_.readUpdateStatus(logDir);
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override {
+        auto* self = const_cast<ObservedHostCli*>(this);
+        const Counted counted(*self, progressRead);
+        co_return co_await real_.readUpdateStatus(std::move(logDir));
     }
     [[noreturn]] void relaunchApp() override { std::abort(); }
 

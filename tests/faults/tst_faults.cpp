@@ -1,8 +1,13 @@
 #include "tst_faults.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/host_cli/host_cli_provider.h"
@@ -12,6 +17,7 @@
 #include "app/l10n/locale_controller.h"
 #include "state/qt_scheduler.h"
 #include "support/language_overrides.h"
+#include "support/plain_text_watch.h"
 
 namespace {
 
@@ -40,8 +46,8 @@ public:
     QCoro::Task<proctyl::CliResult> runElevated(QStringList arguments) override {
         return bridge_->runElevated(std::move(arguments));
     }
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
-        return bridge_->readUpdateStatus(logDir);
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override {
+        return bridge_->readUpdateStatus(std::move(logDir));
     }
     [[noreturn]] void relaunchApp() override {
         qFatal("the faults tests never relaunch the panel");
@@ -85,6 +91,13 @@ void TestFaults::statusFaultGivesTheErrorCard_data() {
         << QByteArray(
                R"({"status": {"stdout": "{\"installed\": true, \"runn", "killAfterStdout": true}})")
         << true << failedGeneral;
+    QTest::newRow("17 MB, beyond what one run may print")
+        << QByteArray(R"({"status": {"stdout": ")" + QByteArray(1024, 'x') +
+                      R"(", "stdoutRepeat": 17408}})")
+        << true
+        << QStringLiteral(
+               "Could not read the server status: the server's answer was far too large, so it was "
+               "stopped. Try again; if it keeps failing, run the installer again.");
     QTest::newRow("10 MB that is not JSON")
         << QByteArray(R"({"status": {"stdout": ")" + QByteArray(1024, 'x') +
                       R"(", "stdoutRepeat": 10240}})")
@@ -202,6 +215,8 @@ void TestFaults::languageWithoutAWritableHome_data() {
     QTest::newRow("home is a file") << QStringLiteral("file");
     QTest::newRow("home folder missing") << QStringLiteral("missing");
     QTest::newRow("no HOME and no USERPROFILE") << QStringLiteral("none");
+    // "home" from the working folder, where the panel was started: no home folder at all.
+    QTest::newRow("relative HOME") << QStringLiteral("relative");
 }
 
 void TestFaults::languageWithoutAWritableHome() {
@@ -216,8 +231,13 @@ void TestFaults::languageWithoutAWritableHome() {
     });
     const QString homePath = sim_->path(QStringLiteral("home"));
     qunsetenv("USERPROFILE");
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
     if (home == u"none") {
         qunsetenv("HOME");
+    } else if (home == u"relative") {
+        QVERIFY(QDir().mkpath(homePath));
+        QVERIFY(QDir::setCurrent(sim_->path(QString())));
+        qputenv("HOME", "home");
     } else {
         if (home == u"file")
             sim_->write(QStringLiteral("home"), "not a folder");
@@ -244,8 +264,6 @@ void TestFaults::languageWithoutAWritableHome() {
     QVERIFY(!QFile::exists(homePath + QStringLiteral("/.talvir-proctyl-lang")));
     QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/.talvir-proctyl-lang")));
 }
-
-QTEST_MAIN(TestFaults)
 
 // The panel closed while the tool hangs on every reading: no run of it is left behind, neither
 // the tool nor the run waiting for it.
@@ -276,3 +294,169 @@ void TestFaults::closingThePanelEndsHungReadings() {
     QTRY_VERIFY_WITH_TIMEOUT(faults::childProcesses().isEmpty(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(cli->runsOut(), 0, 10000);
 }
+
+// A restart whose tool prints without end is stopped at what one run may print: its own toast,
+// the tool gone, and the card still showing the server.
+void TestFaults::commandThatNeverStopsPrinting() {
+    sim_->writeScenario(R"({"restart": {"stdout": ")" + QByteArray(1024, 'x') +
+                        R"(", "stdoutRepeat": 1000000000}})");
+    auto shown = page(testing_support::languageOverrides());
+    QVERIFY(shown);
+    QVERIFY(shown->settled());
+    QVERIFY(shown->click(QStringLiteral("status-restart")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 15000);
+    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
+             QStringLiteral("The server's answer was far too large, so it was stopped before it "
+                            "finished. Check the server's state shown here; if this keeps "
+                            "happening, open the log folder and send it to support."));
+    QTRY_VERIFY_WITH_TIMEOUT(sim_->runningTools(QStringLiteral("restart")).isEmpty(), 10000);
+    QTRY_VERIFY(shown->visibleItem(QStringLiteral("status-restart"))->isEnabled());
+    QCOMPARE(shown->textOf(QStringLiteral("status-title")),
+             QStringLiteral("The exam server is running"));
+}
+
+// Markup in what the tool prints (the version and build of the status, and so the update
+// prompt's versions) is shown as its characters, and the image it names is never fetched.
+void TestFaults::markupInTheToolsTextIsShownAsItIs() {
+    testing_support::PlainTextWatch watch;
+    QVERIFY(watch.listening());
+    const QString markup = watch.markup(QStringLiteral("x"));
+    QJsonObject state{{"installed", true}, {"running", true},    {"responding", true},
+                      {"autostart", true}, {"rootExists", true}, {"version", markup},
+                      {"build", markup},   {"port", 8080}};
+    sim_->write(QStringLiteral("state.json"), QJsonDocument(state).toJson());
+    auto shown = page(testing_support::languageOverrides(), {}, {760, 1600});
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("update-dialog-versions")), 10000);
+    QVERIFY(testing_support::waitForPolish(&shown->view()));
+    const QList<std::pair<QString, QString>> texts{
+        {QStringLiteral("update-version"), QStringLiteral("Version %1 (%1)").arg(markup)},
+        {QStringLiteral("update-dialog-versions"),
+         QString::fromUtf8("Current version %1 → new version 1.4.2").arg(markup)}};
+    for (const auto& [name, text] : texts) {
+        QQuickItem* item = shown->visibleItem(name);
+        QVERIFY2(item, qPrintable(name));
+        QCOMPARE(item->property("text").toString(), text);
+        QVERIFY2(testing_support::showsAsPlainText(*shown->view().engine(), item, text),
+                 qPrintable(name + " is not as wide as its characters"));
+    }
+    QVERIFY(watch.fetchedAfterTheTextsShown(*shown->view().engine(), shown->view().contentItem()));
+    QVERIFY2(!watch.requested(QStringLiteral("x")), "the panel fetched an image named by the tool");
+}
+
+// The language file is read before the window shows. A pipe in its place kept the window from
+// ever showing, with no tool run; a link to a device filled the memory. Neither is a language
+// file: the system's language applies, a switch works for the run, and the place is left as it was.
+void TestFaults::languageFileThatIsNoFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << QStringLiteral("pipe");
+    QTest::newRow("a link to a device") << QStringLiteral("/dev/zero");
+}
+
+void TestFaults::languageFileThatIsNoFile() {
+    QFETCH(QString, kind);
+    const QByteArray savedHome = qgetenv("HOME");
+    const bool hadUserProfile = qEnvironmentVariableIsSet("USERPROFILE");
+    const QByteArray savedUserProfile = qgetenv("USERPROFILE");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        if (hadUserProfile)
+            qputenv("USERPROFILE", savedUserProfile);
+    });
+    const QString homePath = sim_->path(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(homePath));
+    const QString place = homePath + QStringLiteral("/.talvir-proctyl-lang");
+    if (kind == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, place));
+    qputenv("HOME", homePath.toUtf8());
+    qunsetenv("USERPROFILE");
+
+    auto shown = page({proctyl::hostLocaleProvider.overrideWith([] {
+                          return std::make_shared<proctyl::HostLocaleController>(
+                              [] { return QStringLiteral("en"); });
+                      })},
+                      {}, {760, 1600});
+    QVERIFY(shown);
+    QVERIFY(shown->settled());
+    QCOMPARE(shown->textOf(QStringLiteral("status-title")),
+             QStringLiteral("The exam server is running"));
+    QVERIFY(shown->click(QStringLiteral("host-language")));
+    QTRY_COMPARE(shown->textOf(QStringLiteral("status-title")),
+                 QString::fromUtf8("Máy chủ thi đang chạy"));
+    const QFileInfo after(place);
+    QVERIFY(!after.isFile());
+    QCOMPARE(after.isSymLink(), kind != u"pipe");
+}
+
+// A status without a log folder names no progress file: a stale one saying "done" in the working
+// folder made a failed update show as installed. The status read after the command tells.
+void TestFaults::progressFileInTheCurrentFolderIsNotRead() {
+    sim_->writeSettings(R"({"latest": "1.5.0"})");
+    // The tool ends at once, successfully, having installed nothing.
+    sim_->writeScenario(R"({"update": {"exitCode": 0}})");
+    const QJsonObject state{{"installed", true}, {"running", true},    {"responding", true},
+                            {"autostart", true}, {"rootExists", true}, {"version", "1.4.2"},
+                            {"build", "317"},    {"port", 8080}};
+    sim_->write(QStringLiteral("state.json"), QJsonDocument(state).toJson());
+    QTemporaryDir working;
+    QFile stale(working.filePath(QStringLiteral("update-status.json")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(R"({"state": "done"})");
+    stale.close();
+    const auto back = qScopeGuard([before = QDir::currentPath()] { QDir::setCurrent(before); });
+    QVERIFY(QDir::setCurrent(working.path()));
+
+    auto shown = page(testing_support::languageOverrides());
+    QVERIFY(shown);
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("update-dialog-confirm")), 10000);
+    QVERIFY(testing_support::waitForPolish(&shown->view()));
+    QVERIFY(shown->click(QStringLiteral("update-dialog-confirm")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 15000);
+    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
+             QStringLiteral(
+                 "The update did not run; the server stays on the old version. Try again later."));
+    QVERIFY(!shown->visibleItem(QStringLiteral("update-installed")));
+    QTRY_COMPARE(shown->textOf(QStringLiteral("update-version")),
+                 QStringLiteral("Version 1.4.2 (317)"));
+}
+
+// A "powershell" left in the working folder (a Downloads folder on PATH as "."): the elevated
+// restart goes through the stand-in in its absolute folder, and the planted one never runs.
+void TestFaults::plantedPowerShellNeverRuns() {
+    sim_->writeScenario(R"({"restart": {"needsAdmin": true}})");
+    const QString downloads = sim_->path(QStringLiteral("Downloads"));
+    QVERIFY(QDir().mkpath(downloads));
+    const QString planted = downloads + QStringLiteral("/powershell");
+    {
+        QFile program(planted);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\ntouch \"$0.ran\"\nexit 0\n");
+    }
+    QVERIFY(QFile::setPermissions(planted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray savedPath = qgetenv("PATH");
+    const auto back = qScopeGuard([&savedPath, before = QDir::currentPath()] {
+        qputenv("PATH", savedPath);
+        QDir::setCurrent(before);
+    });
+    qputenv("PATH", ".:" + savedPath);
+    QVERIFY(QDir::setCurrent(downloads));
+
+    auto shown = page(testing_support::languageOverrides());
+    QVERIFY(shown);
+    QVERIFY(shown->settled());
+    QVERIFY(shown->click(QStringLiteral("status-restart")));
+    QTRY_VERIFY_WITH_TIMEOUT(sim_->calls(QStringLiteral("restart")).size() == 2, 10000);
+    QVERIFY(
+        sim_->calls(QStringLiteral("restart"))[1].contains(QStringLiteral("\"elevated\":true")));
+    // The card offers the restart again once the command has ended (it hides it meanwhile).
+    QTRY_VERIFY([&] {
+        QQuickItem* restart = shown->visibleItem(QStringLiteral("status-restart"));
+        return restart && restart->isEnabled();
+    }());
+    QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
+    QVERIFY2(!QFile::exists(planted + QStringLiteral(".ran")), "the planted powershell ran");
+}
+
+QTEST_MAIN(TestFaults)

@@ -23,6 +23,12 @@ private slots:
     void languageWithoutAWritableHome_data();
     void languageWithoutAWritableHome();
     void closingThePanelEndsHungReadings();
+    void commandThatNeverStopsPrinting();
+    void markupInTheToolsTextIsShownAsItIs();
+    void languageFileThatIsNoFile_data();
+    void languageFileThatIsNoFile();
+    void progressFileInTheCurrentFolderIsNotRead();
+    void plantedPowerShellNeverRuns();
 
 private:
     // The root page against the tool at `toolPath` (the built simulated tool by default), in a

@@ -1,9 +1,11 @@
 #include "tst_faults_on_manual_clock.h"
 
+#include <sys/stat.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
+#include <QThreadPool>
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_cli/system_host_cli.h"
@@ -51,7 +53,12 @@ bool TestFaultsOnManualClock::waitUntil(Done done) {
 
 void TestFaultsOnManualClock::advance(std::chrono::milliseconds step) {
     shown_->clock().advance(step);
-    for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+    for (int round = 0; round < 4; ++round) {
+        // A read of the progress file runs on Qt's pool and comes back through the event queue:
+        // it is back before the clock moves on.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
 }
 
 void TestFaultsOnManualClock::advanceWithToolRuns(std::chrono::milliseconds step) {
@@ -60,6 +67,15 @@ void TestFaultsOnManualClock::advanceWithToolRuns(std::chrono::milliseconds step
     // that moves faster than it, so the page takes its result before the clock moves on.
     QVERIFY(waitUntil([this] { return cli_->inFlight() == 0; }));
     for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+}
+
+bool TestFaultsOnManualClock::updateEndTaken() {
+    const QString update = QStringLiteral("update");
+    const QString progress = faults::ObservedHostCli::progressRead;
+    return waitUntil([&] {
+        return cli_->started(update) == 1 && cli_->inFlight(update) == 0 &&
+               cli_->started(progress) > 0 && cli_->inFlight(progress) == 0;
+    });
 }
 
 bool TestFaultsOnManualClock::startUpdate(faults::FaultPage& shown) {
@@ -106,10 +122,9 @@ void TestFaultsOnManualClock::progressNeverWrittenEndsAtThePollLimit() {
     auto shown = page();
     QVERIFY(shown);
     QVERIFY(startUpdate(*shown));
-    // The command's end has reached the page; from there the poll has made its first read and
-    // waits for the next.
-    const QString update = QStringLiteral("update");
-    QVERIFY(waitUntil([&] { return cli_->started(update) == 1 && cli_->inFlight(update) == 0; }));
+    // The command's end has reached the page, and from there the poll's first read of the
+    // progress file has come back: the poll waits for its next read.
+    QVERIFY(updateEndTaken());
     for (int read = 1; read < proctyl::updatePollLimit; ++read) {
         advanceWithToolRuns(proctyl::updatePollEvery);
     }
@@ -163,6 +178,48 @@ void TestFaultsOnManualClock::halfWrittenProgressIsNeverShown() {
         shown->textOf(QStringLiteral("update-installed")),
         QStringLiteral("Version 1.5.0 is installed. Reopen the app to use the new interface."));
     QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
+}
+
+// What lies at the progress file's place is no file the panel reads: a pipe there froze the window
+// for good at "Updating…", a link to a device took gigabytes in a second, and a file far larger
+// than any progress held the UI thread. Each is no progress file: the poll goes on to its limit,
+// the window answering, and the run ends as for a file never written.
+void TestFaultsOnManualClock::progressFileThatIsNoFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << QStringLiteral("pipe");
+    QTest::newRow("a link to a device") << QStringLiteral("/dev/zero");
+    QTest::newRow("a file of 8 MiB") << QStringLiteral("large");
+}
+
+void TestFaultsOnManualClock::progressFileThatIsNoFile() {
+    QFETCH(QString, kind);
+    sim_->writeSettings(R"({"latest": "1.5.0"})");
+    // The tool ends at once and leaves the progress file's place as it is.
+    sim_->writeScenario(R"({"update": {"exitCode": 0}})");
+    const QString place = sim_->path(QStringLiteral("update-status.json"));
+    if (kind == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+    } else if (kind == u"large") {
+        sim_->write(QStringLiteral("update-status.json"),
+                    R"({"state": "done", "pad": ")" + QByteArray(8 << 20, 'x') + R"("})");
+    } else {
+        QVERIFY(QFile::link(kind, place));
+    }
+    auto shown = page();
+    QVERIFY(shown);
+    QVERIFY(startUpdate(*shown));
+    QVERIFY(updateEndTaken());
+    for (int read = 1; read < proctyl::updatePollLimit; ++read) {
+        advanceWithToolRuns(proctyl::updatePollEvery);
+        QCOMPARE(shown->textOf(QStringLiteral("update-progress")), QString::fromUtf8("Updating…"));
+    }
+    QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
+    advanceWithToolRuns(proctyl::updatePollEvery);
+    QVERIFY(waitUntil([&] { return shown->visibleItem(QStringLiteral("talvir-toast")); }));
+    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
+             QStringLiteral("The update did not run; the server stays on the old version. Try "
+                            "again later."));
+    QVERIFY(!shown->visibleItem(QStringLiteral("update-installed")));
 }
 
 QTEST_MAIN(TestFaultsOnManualClock)

@@ -20,6 +20,8 @@ private slots:
     void hungStatusReadEndsAfterFifteenSeconds();
     void progressNeverWrittenEndsAtThePollLimit();
     void halfWrittenProgressIsNeverShown();
+    void progressFileThatIsNoFile_data();
+    void progressFileThatIsNoFile();
     void hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit_data();
     void hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit();
 
@@ -32,6 +34,9 @@ private:
     void advance(std::chrono::milliseconds step);
     // The same, then waits until the tool runs that started have ended.
     void advanceWithToolRuns(std::chrono::milliseconds step);
+    // Waits until the page has the update command's result and the first read of the progress
+    // file that follows it.
+    bool updateEndTaken();
     // Opens the offered update's prompt and confirms it.
     bool startUpdate(faults::FaultPage& shown);
 

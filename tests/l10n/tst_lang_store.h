@@ -15,7 +15,11 @@ private slots:
     void homeWinsOverUserProfile();
     void homeFolderFromTheEnvironment_data();
     void homeFolderFromTheEnvironment();
+    void relativeHomeCountsAsUnset_data();
+    void relativeHomeCountsAsUnset();
     void unwritableHomeIsSilent();
+    void onlyASmallRegularFileIsALanguageFile_data();
+    void onlyASmallRegularFileIsALanguageFile();
 
 private:
     QTemporaryDir home_;

@@ -203,6 +203,17 @@ const std::map<QString, Scene> scenes = {
          page.clock().advance(5s);
          return waitFor(page, "server-down-banner");
      }},
+    // The update tool printed without end and was stopped: its toast.
+    {"update-answer-too-large",
+     [](auto& page, auto&) {
+         return waitFor(page, "update-dialog-confirm") && page.click("update-dialog-confirm") &&
+                waitFor(page, "talvir-toast");
+     }},
+    // The restart's tool printed without end and was stopped: its toast.
+    {"command-answer-too-large",
+     [](auto& page, auto&) {
+         return page.click("status-restart") && waitFor(page, "talvir-toast");
+     }},
 };
 
 }  // namespace
@@ -232,6 +243,15 @@ int main(int argc, char** argv) {
             cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks(language));
             cli->alwaysFor["update"] = ScriptedHostCli::result(
                 0, R"({"current": "1.4.2", "latest": "1.4.2", "available": false})");
+            if (name == "update-answer-too-large")
+                cli->scriptedFor["update"] = {
+                    ScriptedHostCli::result(
+                        0, R"({"current": "1.4.2", "latest": "1.5.0", "available": true})"),
+                    std::make_exception_ptr(
+                        proctyl::CliOutputTooLargeError("the tool printed without end"))};
+            if (name == "command-answer-too-large")
+                cli->alwaysFor["restart"] = std::make_exception_ptr(
+                    proctyl::CliOutputTooLargeError("the tool printed without end"));
             std::shared_ptr<proctyl::HostCli> asCli = cli;
             auto overrides = testing_support::languageOverrides(
                 "en", std::make_shared<testing_support::MemoryLangStore>(language));

@@ -216,15 +216,20 @@ void TestSimStatus::callRecord() {
 
     const QList<QJsonObject> calls = root.calls();
     QCOMPARE(calls.size(), 3);
+    // Each run in the working folder it was given (here this test's).
+    const QString cwd = QDir::toNativeSeparators(QDir::currentPath());
     QCOMPARE(calls[0], (QJsonObject{{"args", QJsonArray::fromStringList(statusEn)},
                                     {"elevated", false},
-                                    {"pid", first.pid}}));
+                                    {"pid", first.pid},
+                                    {"cwd", cwd}}));
     QCOMPARE(calls[1], (QJsonObject{{"args", QJsonArray{"--lang", "vi", "doctor", "--json"}},
                                     {"elevated", true},
-                                    {"pid", second.pid}}));
+                                    {"pid", second.pid},
+                                    {"cwd", cwd}}));
     QCOMPARE(calls[2], (QJsonObject{{"args", QJsonArray{"--lang", "vi", "bad", "a b"}},
                                     {"elevated", false},
-                                    {"pid", third.pid}}));
+                                    {"pid", third.pid},
+                                    {"cwd", cwd}}));
 }
 
 void TestSimStatus::overlappingRunsKeepFilesWhole() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScopeGuard>
 #include <map>
 #include <optional>
 
@@ -20,7 +21,8 @@ public:
 
     int statusReads = 0;
 
-    bool idle() const { return inFlight_ == 0; }
+    // No run and no read of the progress file (which comes back through the event queue) out.
+    bool idle() const { return inFlight_ == 0 && fileReadsInFlight_ == 0; }
     bool updating() const { return updatesInFlight_ > 0; }
     // Real runs by their arguments (without the language), elevated ones after a "+".
     std::map<QString, int> runsOf;
@@ -55,8 +57,10 @@ public:
         co_return result;
     }
 
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
-        return real_.readUpdateStatus(logDir);
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override {
+        ++fileReadsInFlight_;
+        const auto back = qScopeGuard([this] { --fileReadsInFlight_; });
+        co_return co_await real_.readUpdateStatus(std::move(logDir));
     }
 
     [[noreturn]] void relaunchApp() override { std::abort(); }
@@ -82,6 +86,7 @@ private:
     int realStatusEvery_;
     int inFlight_ = 0;
     int updatesInFlight_ = 0;
+    mutable int fileReadsInFlight_ = 0;
     bool stale_ = false;
     std::optional<proctyl::CliResult> lastStatus_;
 };

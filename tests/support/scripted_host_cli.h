@@ -53,8 +53,8 @@ public:
     QCoro::Task<proctyl::CliResult> runElevated(QStringList arguments) override {
         co_return co_await start(std::move(arguments), true, {});
     }
-    std::optional<QJsonObject> readUpdateStatus(const QString&) const override {
-        return updateStatus;
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString) const override {
+        co_return updateStatus;
     }
     [[noreturn]] void relaunchApp() override { std::abort(); }
 

@@ -281,6 +281,60 @@ void TestUpdateRun::pollEndsAtItsFirstRead() {
     QCOMPARE(page.tool().fileReadsMs.size(), std::size_t(1));
 }
 
+// A status without a log folder (or with a relative one) names no progress file: a stale one in
+// the working folder said "done" and a failed update showed as installed. Nothing is read for the
+// progress line or the end; a status read after the command tells which version runs.
+void TestUpdateRun::withoutALogFolderTheStatusDecides_data() {
+    QTest::addColumn<QVariant>("logDir");       // invalid: the key is missing
+    QTest::addColumn<QString>("versionAfter");  // "": the status read after the command fails
+    QTest::addColumn<QString>("toast");         // "": none, the installed notice shows
+    QTest::newRow("no log folder, the new version runs") << QVariant() << "1.5.0"
+                                                         << "";
+    QTest::newRow("no log folder, the old version runs") << QVariant() << "1.4.2" << endFailed;
+    QTest::newRow("an empty log folder, the old version runs")
+        << QVariant("") << "1.4.2" << endFailed;
+    QTest::newRow("a relative log folder, the old version runs")
+        << QVariant("logs") << "1.4.2" << endFailed;
+    QTest::newRow("no log folder, the status cannot be read") << QVariant() << "" << outcomeUnknown;
+}
+
+void TestUpdateRun::withoutALogFolderTheStatusDecides() {
+    QFETCH(QVariant, logDir);
+    QFETCH(QString, versionAfter);
+    QFETCH(QString, toast);
+    UpdatePage page;
+    QJsonObject status = runningStatus();
+    status.remove("logDir");
+    if (logDir.isValid())
+        status["logDir"] = logDir.toString();
+    page.setStatus(status);
+    page.tool().setProgress("done");  // what a stale file would say
+    QVERIFY(startUpdate(page));
+    ProgressLine line(page.state());
+    page.advance(6s);
+
+    if (versionAfter.isEmpty()) {
+        page.tool().statusExitCode = 1;
+    } else {
+        status["version"] = versionAfter;
+        page.setStatus(status);
+    }
+    const std::size_t statusReadsBefore = page.tool().statusRuns();
+    page.tool().updateRuns()[0]->reply.complete({0, {}, {}});
+    page.settle();
+
+    QVERIFY(page.tool().fileReadsMs.empty());
+    QCOMPARE(line.shown, QStringList{updating});
+    QVERIFY(page.tool().statusRuns() > statusReadsBefore);
+    if (toast.isEmpty()) {
+        QVERIFY(page.toasts.isEmpty());
+        QCOMPARE(page.text("update-installed"), installedNotice);
+    } else {
+        QCOMPARE(page.toasts, (QList<QPair<QString, int>>{{toast, danger}}));
+        QVERIFY(!page.find("update-installed"));
+    }
+}
+
 void TestUpdateRun::pollGivesUpAfter300Reads_data() {
     QTest::addColumn<QVariant>("state");  // invalid: the file is never written
     QTest::addColumn<QStringList>("progress");

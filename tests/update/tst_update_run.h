@@ -17,6 +17,8 @@ private slots:
     void pollGivesUpAfter300Reads_data();
     void pollGivesUpAfter300Reads();
     void unknownStateWordIsNotAnEnd();
+    void withoutALogFolderTheStatusDecides_data();
+    void withoutALogFolderTheStatusDecides();
     void successWithoutLatestShowsTheCheckResult();
     void installedNoticeStaysWhenAnotherVersionIsOffered();
     void runOutlivesTheSectionAndShowsItsOutcome();

@@ -77,12 +77,14 @@ public:
     QCoro::Task<proctyl::CliResult> runElevated(QStringList arguments) override {
         co_return co_await start(std::move(arguments), true);
     }
-    std::optional<QJsonObject> readUpdateStatus(const QString& logDir) const override {
+    QCoro::Task<std::optional<QJsonObject>> readUpdateStatus(QString logDir) const override {
         fileReadsMs.push_back(now());
         fileReadDirs << logDir;
         if (fileShape == FileShape::NotAnObject)
             throw proctyl::JsonTypeError("not an object");
-        return progressFile;
+        // A copy: QCoro 0.8 moves from any lvalue given to co_return.
+        std::optional<QJsonObject> file = progressFile;
+        co_return file;
     }
     [[noreturn]] void relaunchApp() override {
         ++relaunches;

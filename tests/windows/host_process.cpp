@@ -74,8 +74,9 @@ HostProcess::HostProcess(const HostLaunch& launch)
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdError = error_file;
     PROCESS_INFORMATION information = {};
+    const std::wstring working = launch.working_folder.empty() ? folder : launch.working_folder;
     if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       folder.c_str(), &startup, &information)) {
+                       working.c_str(), &startup, &information)) {
         CloseHandle(information.hThread);
         process_ = information.hProcess;
         process_id_ = information.dwProcessId;

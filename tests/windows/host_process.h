@@ -9,11 +9,12 @@
 #include "call_log_reader.h"
 
 // How to start the host: the text after the program's name on the command line, the test
-// engine's switches, and the folder holding proctyl_host.exe and its DLLs.
+// engine's switches, the folder holding proctyl_host.exe and its DLLs, and its working folder.
 struct HostLaunch {
     std::wstring arguments = {};
     std::vector<std::pair<std::wstring, std::wstring>> environment = {};
-    std::wstring folder = {};  // empty: the folder of this test program
+    std::wstring folder = {};          // empty: the folder of this test program
+    std::wstring working_folder = {};  // empty: the same folder
 };
 
 // One run of proctyl_host.exe with its own call log and standard error file. The destructor

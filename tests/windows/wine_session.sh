@@ -2,10 +2,11 @@
 # The Wine session the Windows tests run in: Xvfb, a private prefix and one warm wineserver kept
 # alive by a hidden keeper window, so each test starts its programs in a fraction of a second.
 #
-#   wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE]
+#   wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE [POWERSHELL_FOLDER]]
 #                                      starts Xvfb, prepares the prefix, starts the keeper; makes
 #                                      the recorder the prefix's handler of web and mail addresses
-#                                      and of folders
+#                                      and of folders; puts the stand-in powershell.exe (and the
+#                                      DLLs beside it) where Windows keeps its PowerShell
 #   wine_session.sh run PROGRAM [ARG...]   runs a Windows program in the session
 #   wine_session.sh env                the session's variables, as shell exports (for eval)
 #   wine_session.sh stop               ends the keeper, the wineserver and Xvfb
@@ -95,6 +96,14 @@ REG
         } >"$dir/handlers.reg"
         "${wine64[@]}" regedit /S "$dir/handlers.reg" >>"$dir/wineboot.log" 2>&1
     fi
+    powershell=${4:-}
+    if [ -n "$powershell" ]; then
+        # The panel starts PowerShell by this path only, as it starts Windows' own; Wine's stub
+        # there makes way for the stand-in.
+        system_powershell="$WINEPREFIX/drive_c/windows/system32/WindowsPowerShell/v1.0"
+        mkdir -p "$system_powershell"
+        cp -f "$powershell"/*.exe "$powershell"/*.dll "$system_powershell/"
+    fi
     setsid "${wine64[@]}" "$keeper" </dev/null >"$dir/keeper.log" 2>&1 &
     echo "wine_session: display $DISPLAY, prefix $WINEPREFIX"
     ;;
@@ -143,7 +152,7 @@ stop)
     stop_session
     ;;
 *)
-    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE] | run PROGRAM [ARG...] | run-watching-attention WATCH LOG PROGRAM [ARG...] | env | stop" >&2
+    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE [POWERSHELL_FOLDER]] | run PROGRAM [ARG...] | run-watching-attention WATCH LOG PROGRAM [ARG...] | env | stop" >&2
     exit 2
     ;;
 esac

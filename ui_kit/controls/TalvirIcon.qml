@@ -23,6 +23,7 @@ Item {
         anchors.centerIn: parent
         visible: !icon.drawn
         text: icon.drawn ? "" : icon.name
+        textFormat: Text.PlainText
         font.family: icon.outlined ? TalvirTheme.outlinedIconFamily : TalvirTheme.iconFamily
         font.pixelSize: icon.size
         color: icon.color

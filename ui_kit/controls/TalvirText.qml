@@ -2,11 +2,15 @@ import QtQuick
 import TalvirUi
 
 // Text in one style of the type scale, with its exact line height: every line box is
-// textStyle.lineHeight high, so n lines are n × lineHeight.
+// textStyle.lineHeight high, so n lines are n × lineHeight. Plain text: what it shows often comes
+// from outside (a server's answer), and Qt's automatic format would draw markup in it and fetch
+// the images it names. Markup the kit writes itself sets textFormat where it does.
 Text {
     id: text
 
     property var textStyle: TalvirTheme.type.bodyMedium
+
+    textFormat: Text.PlainText
 
     // Read out by screen readers like any text on the page.
     Accessible.role: Accessible.StaticText

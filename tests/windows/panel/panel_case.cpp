@@ -122,10 +122,6 @@ std::wstring BundleFolder() {
     return FromUnixPath(PROCTYL_BUNDLE_UNIX_PATH);
 }
 
-std::wstring StandInFolder() {
-    return FromUnixPath(PROCTYL_STAND_IN_UNIX_PATH);
-}
-
 std::wstring ShotFolder() {
     const std::wstring folder = FromUnixPath(PROCTYL_SHOT_UNIX_PATH);
     CreateDirectoryW(folder.c_str(), nullptr);
@@ -135,6 +131,16 @@ std::wstring ShotFolder() {
 bool CopyBundleWithoutTool(const std::wstring& destination) {
     const std::wstring bundle = BundleFolder();
     return LinkTree(bundle, destination, L"server");
+}
+
+bool CopyBundle(const std::wstring& destination) {
+    return LinkTree(BundleFolder(), destination, L"");
+}
+
+std::wstring SystemPowerShell() {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    return std::wstring(folder, length) + L"\\WindowsPowerShell\\v1.0\\powershell.exe";
 }
 
 PanelCase::PanelCase(Check& check) : check_(check), folder_(NewTempFolder()) {
@@ -171,9 +177,11 @@ std::vector<ToolCall> PanelCase::Calls() const {
             continue;
         }
         const Value* elevated = call->Member("elevated");
-        calls.push_back({Strings(call->Member("args")), elevated != nullptr &&
-                                                            elevated->kind == Value::Kind::kBool &&
-                                                            elevated->boolean});
+        const Value* cwd = call->Member("cwd");
+        calls.push_back(
+            {Strings(call->Member("args")),
+             elevated != nullptr && elevated->kind == Value::Kind::kBool && elevated->boolean,
+             cwd != nullptr && cwd->kind == Value::Kind::kString ? cwd->text : ""});
     }
     return calls;
 }
@@ -188,15 +196,14 @@ std::vector<std::vector<std::string>> PanelCase::PowerShellCalls() const {
 }
 
 PanelLaunch PanelCase::Launch(const std::wstring& bundle) const {
-    wchar_t path[32767];
-    const DWORD length = GetEnvironmentVariableW(L"PATH", path, 32767);
     PanelLaunch launch;
     launch.bundle = bundle;
+    // The stand-in PowerShell is where Windows keeps its own (the session put it there), and
+    // nowhere on PATH: the panel starts it by that path.
     launch.environment = {
         {L"TALVIR_SIM_ROOT", SimRoot()},
         {L"USERPROFILE", Profile()},
         {L"HOME", L""},  // unset, as on Windows: the language file follows USERPROFILE
-        {L"PATH", StandInFolder() + L";" + std::wstring(path, length)},
         {L"TALVIR_FAKE_POWERSHELL_LOG", folder_ + L"\\powershell.log"},
         // Wine shows nothing that OpenGL draws into a child window, which the view is; Qt Quick's
         // software renderer draws through GDI. The product keeps Qt's default renderer.

@@ -10,11 +10,13 @@
 struct ToolCall {
     std::vector<std::string> args;
     bool elevated = false;
+    std::string cwd;  // the working folder it ran in
 };
 
 // The private world of one case: a simulated exam server (TALVIR_SIM_ROOT), a user profile
-// folder (USERPROFILE, with HOME unset as on Windows), the stand-in PowerShell first on PATH and
-// its log, all in a temporary folder that goes with the object.
+// folder (USERPROFILE, with HOME unset as on Windows) and the log of the stand-in PowerShell
+// (which the session installed in the system folder), all in a temporary folder that goes with
+// the object.
 class PanelCase {
 public:
     explicit PanelCase(Check& check);
@@ -49,14 +51,17 @@ private:
 // The runs, one line each, for the message of a failed check.
 std::string Describe(const std::vector<ToolCall>& calls);
 
-// The folders the build made: the bundle, and the stand-in PowerShell.
+// The folder of the bundle the build made.
 std::wstring BundleFolder();
-std::wstring StandInFolder();
+// Where Windows keeps its PowerShell, where the session installed the stand-in.
+std::wstring SystemPowerShell();
 // Where the cases leave their screenshots for people to look at (created on demand).
 std::wstring ShotFolder();
 
 // A copy of the bundle without the host tool in server\bin, made of hard links where it can.
 bool CopyBundleWithoutTool(const std::wstring& destination);
+// A whole copy of the bundle, made the same way.
+bool CopyBundle(const std::wstring& destination);
 
 // What the status card shows as its title, once it shows one.
 std::string StatusTitle(const ViewDescription& view);

@@ -121,9 +121,11 @@ PanelRun::PanelRun(const PanelLaunch& launch) : inspect_file_(UniqueTempFile(L".
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION information = {};
-    if (CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
-                       CREATE_UNICODE_ENVIRONMENT, environment.data(), launch.bundle.c_str(),
-                       &startup, &information)) {
+    if (CreateProcessW(
+            program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
+            CREATE_UNICODE_ENVIRONMENT, environment.data(),
+            (launch.working_folder.empty() ? launch.bundle : launch.working_folder).c_str(),
+            &startup, &information)) {
         CloseHandle(information.hThread);
         process_ = information.hProcess;
         process_id_ = information.dwProcessId;
