@@ -92,7 +92,7 @@ QCoro::Task<std::optional<QString>> HostStatusController::control(QString comman
         co_await refreshQuietly();
     if (answered && result.exitCode == 0)
         co_return std::nullopt;
-    co_return ref.read(hostL10nProvider)->controlFailed();
+    co_return ref.read(hostL10nProvider)->controlFailed(command);
 }
 
 }  // namespace proctyl

@@ -25,8 +25,9 @@ public:
     // or rebuilt meanwhile.
     QCoro::Task<> refreshQuietly();
     // Runs one command word ("start", "restart", "stop", "enable", "disable"), elevated when the
-    // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text, also
-    // when the tool (or PowerShell) could not be started or its output could not be read.
+    // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text that
+    // names the command, also when the tool (or PowerShell) could not be started or its output
+    // could not be read.
     QCoro::Task<std::optional<QString>> control(QString command);
 };
 
