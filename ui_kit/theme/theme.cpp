@@ -75,7 +75,9 @@ TalvirColorScheme talvirLightScheme() {
     color.surfaceContainer = QColor(0xF1F5F9);
     color.surfaceContainerHigh = QColor(0xF1F5F9);
     color.surfaceContainerHighest = QColor(0xE2E8F0);
-    color.outline = QColor(0xCBD5E1);
+    // The outline stays the generated one: it is what marks a control's edge and the quiet state
+    // icons, and it must stand out from white by 3:1 (a light slate did not). Lines that only
+    // part things (dividers, card frames) take the variant.
     color.outlineVariant = QColor(0xE2E8F0);
     color.error = QColor(0xDC2626);
     color.onError = QColor(0xFFFFFF);

@@ -44,8 +44,8 @@ public:
 // The seed of the kit's scheme.
 inline constexpr unsigned kTalvirSeed = 0xFF6D28D9;
 
-// The scheme generated from the seed (fidelity, light) with the kit's slate surfaces, lines and
-// text, and its primary and error.
+// The scheme generated from the seed (fidelity, light) with the kit's slate surfaces, dividers
+// and text, and its primary and error; the outline keeps its generated colour.
 TalvirColorScheme talvirLightScheme();
 
 // The fidelity scheme of the seed, light, at standard contrast, as generated, every role.
