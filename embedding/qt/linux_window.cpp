@@ -3,6 +3,7 @@
 #include "first_frame.h"
 #include "linux_signals.h"
 #include "proctyl/embedding.h"
+#include "program_end.h"
 #include "view.h"
 
 namespace proctyl::embedding {
@@ -17,6 +18,14 @@ namespace proctyl::embedding {
 bool firstFrameDrawnInShownWindow(const QQuickWindow&) {
     const QString platform = QGuiApplication::platformName();
     return platform == u"xcb" || platform.startsWith(u"wayland");
+}
+
+// Queued: asked for before the loop runs (or inside a handler), QGuiApplication::exit would do
+// nothing.
+void endProgram(int exitCode) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitCode] { QGuiApplication::exit(exitCode); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace proctyl::embedding

@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
 
     ProctylEngineSetNextFrameCallback(ProctylViewControllerGetEngine(controller), ShowView, view);
     ProctylViewControllerForceRedraw(controller);
-    ProctylRunEventLoop();
+    // 1 when the module could not show its page (it has said why on standard error).
+    const int exit_code = ProctylRunEventLoop();
 
     ProctylViewControllerDestroy(controller);
-    return 0;
+    return exit_code;
 }

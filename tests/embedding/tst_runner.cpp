@@ -74,6 +74,7 @@ private slots:
     void showsTheModuleAndEndsWhenItQuits();
     void failsWithoutAUsableModule_data();
     void failsWithoutAUsableModule();
+    void aModuleWithoutItsPageEndsTheProgram();
 };
 
 void RunnerTest::showsTheModuleAndEndsWhenItQuits() {
@@ -110,6 +111,17 @@ void RunnerTest::failsWithoutAUsableModule() {
     const Run run = runHost(folder, {});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.standardError, QByteArray("Failed to create view controller.\n"));
+    QCOMPARE(run.standardOutput, QByteArray());
+}
+
+// A module that cannot make its page ends the program as a runner that cannot make its view does:
+// exit code 1 and one line on standard error, not a program running on with no window.
+void RunnerTest::aModuleWithoutItsPageEndsTheProgram() {
+    QTemporaryDir folder;
+    QVERIFY(layOutBundle(folder, Module::TestModule));
+    const Run run = runHost(folder, {QStringLiteral("--fail=The page is\nmissing.")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.standardError, QByteArray("The page is missing.\n"));
     QCOMPARE(run.standardOutput, QByteArray());
 }
 

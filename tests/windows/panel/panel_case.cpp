@@ -132,9 +132,12 @@ std::wstring ShotFolder() {
     return folder;
 }
 
+bool CopyBundleWithout(const std::wstring& destination, const std::wstring& left_out) {
+    return LinkTree(BundleFolder(), destination, left_out);
+}
+
 bool CopyBundleWithoutTool(const std::wstring& destination) {
-    const std::wstring bundle = BundleFolder();
-    return LinkTree(bundle, destination, L"server");
+    return CopyBundleWithout(destination, L"server");
 }
 
 PanelCase::PanelCase(Check& check) : check_(check), folder_(NewTempFolder()) {

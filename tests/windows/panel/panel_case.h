@@ -55,7 +55,9 @@ std::wstring StandInFolder();
 // Where the cases leave their screenshots for people to look at (created on demand).
 std::wstring ShotFolder();
 
-// A copy of the bundle without the host tool in server\bin, made of hard links where it can.
+// A copy of the bundle without one of its top-level folders or files (`left_out`), made of hard
+// links where it can; without the host tool (server\bin) for the second.
+bool CopyBundleWithout(const std::wstring& destination, const std::wstring& left_out);
 bool CopyBundleWithoutTool(const std::wstring& destination);
 
 // What the status card shows as its title, once it shows one.

@@ -14,6 +14,7 @@
 struct PanelLaunch {
     std::wstring bundle;  // the folder of proctyl_host.exe
     std::map<std::wstring, std::wstring> environment;
+    std::wstring standard_error = {};  // a file for the panel's standard error; empty: inherited
 };
 
 // One run of the bundle's proctyl_host.exe, looked at through its window, its embedding's
