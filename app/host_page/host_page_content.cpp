@@ -23,4 +23,8 @@ QString describeHostError(const HostL10n& l10n, const std::exception_ptr& error)
     return l10n.text("failedGeneral");
 }
 
+QString practiceServerChip(const HostStatus& status, const HostL10n& l10n) {
+    return status.simulated ? l10n.text("practiceServer") : QString();
+}
+
 }  // namespace proctyl

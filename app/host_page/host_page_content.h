@@ -21,4 +21,7 @@ HostPageContent hostPageContent(const state::AsyncValue<HostStatus>& value);
 // The description on the error card for a failed status read.
 QString describeHostError(const HostL10n& l10n, const std::exception_ptr& error);
 
+// The brand bar's chip: what the server is when it is the simulated one; empty for a real one.
+QString practiceServerChip(const HostStatus& status, const HostL10n& l10n);
+
 }  // namespace proctyl

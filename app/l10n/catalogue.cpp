@@ -33,6 +33,8 @@ constexpr CatalogueEntry entries[] = {
      "Runs an exam from start to finish. Try a practice exam before using it for a real one.",
      "Tổ chức được một kỳ thi từ đầu đến cuối. Hãy thi thử trước khi dùng cho kỳ thi thật."},
     {"logoLabel", "Logo %1", "Logo %1"},
+    // In the brand bar when the server is the simulated one of the practice package.
+    {"practiceServer", "Practice server (simulated)", "Máy chủ thực hành (mô phỏng)"},
 
     // Main page: the progress indicator while the first status is read (for screen readers).
     {"loadingStatus", "Reading the server status…", "Đang đọc trạng thái máy chủ…"},

@@ -18,7 +18,9 @@ Page {
         color: TalvirTheme.color.surfaceContainerLowest
     }
 
-    header: BrandBar {}
+    header: BrandBar {
+        practiceChip: model.practiceChip
+    }
 
     TalvirProgressIndicator {
         objectName: "host-loading"

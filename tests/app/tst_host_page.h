@@ -19,6 +19,8 @@ private slots:
     void failedRefreshReplacesThePanelUntilTheNextSuccess();
     void contentIsAColumnOfAtMost640();
     void switchingTheLanguageChangesEveryTextWithoutARead();
+    void aSimulatedServerIsShownAsOneForPractice_data();
+    void aSimulatedServerIsShownAsOneForPractice();
 
 private:
     std::shared_ptr<testing_support::ScriptedHostCli> cli_;
