@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "first_frame.h"
 #include "linux_signals.h"
@@ -46,6 +47,18 @@ void ProctylViewShow(ProctylViewRef view) {
     if (view != nullptr) {
         view->window.showNormal();
     }
+}
+
+bool ProctylGetAvailableScreenSize(int* width, int* height) {
+    const QScreen* screen =
+        QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen == nullptr || width == nullptr || height == nullptr) {
+        return false;
+    }
+    const QSize room = screen->availableSize();
+    *width = room.width();
+    *height = room.height();
+    return true;
 }
 
 bool ProctylViewIsVisible(ProctylViewRef view) {

@@ -137,6 +137,10 @@ PROCTYL_EMBEDDING_EXPORT void ProctylViewShow(ProctylViewRef view);
 
 PROCTYL_EMBEDDING_EXPORT bool ProctylViewIsVisible(ProctylViewRef view);
 
+/* The room that the primary screen gives windows (the screen without the desktop's panels and
+ * docks), in logical pixels; false without a screen. Valid once an engine exists. */
+PROCTYL_EMBEDDING_EXPORT bool ProctylGetAvailableScreenSize(int* width, int* height);
+
 /* The toolkit's window object (a QWindow*), for the Linux sides of plugins. */
 PROCTYL_EMBEDDING_EXPORT void* ProctylViewGetToolkitWindow(ProctylViewRef view);
 

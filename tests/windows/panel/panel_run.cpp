@@ -120,6 +120,10 @@ PanelRun::PanelRun(const PanelLaunch& launch) : inspect_file_(UniqueTempFile(L".
     std::wstring environment = EnvironmentBlock(changes);
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
+    std::wstring desktop = launch.desktop;
+    if (!desktop.empty()) {
+        startup.lpDesktop = desktop.data();
+    }
     HANDLE error_file = nullptr;
     if (!launch.standard_error.empty()) {
         SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
