@@ -39,6 +39,11 @@ Page {
         // bottom strip and take the clicks meant for the controls below it.
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
 
+        // Tab and Shift+Tab bring the control they reach into view.
+        TalvirFocusScroll {
+            flickable: scroller.contentItem
+        }
+
         Item {
             width: scroller.availableWidth
             implicitHeight: content.implicitHeight + 48

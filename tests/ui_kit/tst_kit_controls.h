@@ -21,6 +21,9 @@ private slots:
     void accessibleNameDefaultsToText_data();
     void accessibleNameDefaultsToText();
     void keyboardFocusShowsTheRing();
+    void menuItemOfTheKeyboardShowsTheRing();
+    void focusedSpanIsScrolledIntoView_data();
+    void focusedSpanIsScrolledIntoView();
     void dialogTitleAndContentStyles();
     void pagesChangeWithoutTransition();
     void galleryShowsEveryControl();

@@ -49,5 +49,12 @@ MenuItem {
             hovered: control.hovered && !control.highlighted
             pressed: control.down
         }
+        // The fill alone hardly stands out from the menu: the keyboard's item also gets the ring.
+        TalvirFocusRing {
+            anchors.margins: 2
+            control: control
+            controlRadius: 4
+            gap: 0
+        }
     }
 }
