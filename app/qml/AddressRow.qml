@@ -24,8 +24,11 @@ RowLayout {
         // keep a taller text box than its one line needs.
         verticalAlignment: TextEdit.AlignVCenter
         text: AddressWrapping.breakable(row.address)
-        // Read out as the address itself, without the invisible places where it may wrap.
+        // Read out as the address itself, without the invisible places where it may wrap: text
+        // on the page that can be selected.
+        Accessible.role: Accessible.StaticText
         Accessible.name: row.address
+        Accessible.selectableText: true
         readOnly: true
         selectByMouse: true
         font: TalvirTheme.type.titleMedium.font

@@ -20,6 +20,7 @@ TalvirCard {
         text: card.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
 
     ColumnLayout {

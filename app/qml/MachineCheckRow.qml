@@ -22,8 +22,8 @@ ColumnLayout {
         focusPolicy: Qt.StrongFocus
         onClicked: rowState.toggle()
         Accessible.name: rowState.accessibleName
-        Accessible.checkable: true
-        Accessible.checked: rowState.expanded
+        // Told as unfolded or folded, not as checked.
+        TalvirExpansion.expanded: rowState.expanded
 
         trailing: Row {
             spacing: 8

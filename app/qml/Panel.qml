@@ -34,6 +34,8 @@ ColumnLayout {
         text: panel.page.stopAlert.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        // No empty alert for a screen reader to come across while there is nothing to say.
+        Accessible.ignored: text === ""
     }
 
     // Above the status card when the server stopped by itself, with the card's own action. Built

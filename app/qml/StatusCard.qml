@@ -32,6 +32,7 @@ TalvirCard {
         text: card.look.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
 
     GridLayout {

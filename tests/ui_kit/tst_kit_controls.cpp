@@ -1,5 +1,6 @@
 #include "tst_kit_controls.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -431,6 +432,77 @@ void TestKitControls::focusedSpanIsScrolledIntoView() {
     QFETCH(qreal, bottom);
     QFETCH(qreal, shown);
     QCOMPARE(talvir::ui::contentYShowing(contentY, 300, 1000, top, bottom, 16), shown);
+}
+
+// A screen reader walks a dialog's accessible children: the title, the text, then the buttons
+// below them, as a person reads it.
+void TestKitControls::dialogIsReadInTheOrderItShows() {
+    QAccessible::setActive(true);
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import QtQuick.Controls
+import TalvirUi
+Item {
+    TalvirDialog {
+        objectName: "dialog"
+        parent: Overlay.overlay
+        title: "Stop it?"
+        text: "It stops."
+        footer: Row {
+            TalvirTextButton { text: "Keep" }
+            TalvirFilledButton { text: "Stop" }
+        }
+    }
+})"));
+    QObject* dialog = view.root()->findChild<QObject*>(QStringLiteral("dialog"));
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY((text = view.find(QStringLiteral("dialog-text"), view.window().contentItem())));
+    // The names in the order a screen reader meets them below the dialog's own object.
+    QStringList names;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            const QString name = child->text(QAccessible::Name);
+            if (!name.isEmpty())
+                names << name;
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(text->parentItem()));
+    QCOMPARE(names, (QStringList{"Stop it?", "It stops.", "Keep", "Stop"}));
+    QAccessible::setActive(false);
+}
+
+// A row that unfolds more below it is expandable, and expanded or collapsed, for screen
+// readers, and never checked; a change is sent as a change of those states.
+void TestKitControls::expansionIsToldInPlaceOfChecked() {
+    QAccessible::setActive(true);
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import TalvirUi
+TalvirListTile {
+    objectName: "row"
+    property bool open: false
+    text: "Check this machine"
+    onClicked: open = !open
+    TalvirExpansion.expanded: open
+})"));
+    QQuickItem* row = view.find(QStringLiteral("row"));
+    QVERIFY(row);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row);
+    QVERIFY(node);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Check this machine"));
+    QAccessible::State state = node->state();
+    QVERIFY(state.expandable && state.collapsed && !state.expanded);
+    QVERIFY(!state.checkable && !state.checked);
+    row->setProperty("open", true);
+    state = QAccessible::queryAccessibleInterface(row)->state();
+    QVERIFY(state.expandable && state.expanded && !state.collapsed && !state.checked);
+    QAccessible::setActive(false);
 }
 
 void TestKitControls::dialogTitleAndContentStyles() {

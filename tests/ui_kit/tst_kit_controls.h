@@ -25,6 +25,8 @@ private slots:
     void focusedSpanIsScrolledIntoView_data();
     void focusedSpanIsScrolledIntoView();
     void dialogTitleAndContentStyles();
+    void dialogIsReadInTheOrderItShows();
+    void expansionIsToldInPlaceOfChecked();
     void pagesChangeWithoutTransition();
     void galleryShowsEveryControl();
 };

@@ -21,6 +21,8 @@ Rectangle {
     border.color: colors.border
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
+    // An alert with nothing to say (one kept ready, hidden) is no alert to come across.
+    Accessible.ignored: message === ""
 
     RowLayout {
         id: row

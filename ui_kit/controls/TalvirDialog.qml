@@ -23,6 +23,13 @@ Dialog {
         focusBefore = null
     }
 
+    // Screen readers (and Tab) take a dialog's parts in the order they were added to it, and Qt
+    // adds the content after the header and the footer: the buttons were read before the text
+    // above them.
+    TalvirReadingOrder {
+        items: [control.header, control.contentItem, control.footer]
+    }
+
     modal: true
     anchors.centerIn: parent ? T.Overlay.overlay : undefined
     width: Math.min(560, parent ? parent.width - 48 : 560)
