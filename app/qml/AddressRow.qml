@@ -10,7 +10,7 @@ RowLayout {
 
     required property string address
 
-    spacing: 8
+    spacing: 8 * TalvirTheme.textScale
 
     AddressCopier {
         id: copier

@@ -36,13 +36,13 @@ TalvirCard {
         TalvirText {
             objectName: "host-failed-description"
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: 8 * TalvirTheme.textScale
             text: card.description
             wrapMode: Text.Wrap
         }
         TalvirFilledButton {
             objectName: "host-try-again"
-            Layout.topMargin: 16
+            Layout.topMargin: 16 * TalvirTheme.textScale
             text: Texts.tryAgain
             onClicked: card.tryAgain()
         }

@@ -26,7 +26,7 @@ ColumnLayout {
         TalvirExpansion.expanded: rowState.expanded
 
         trailing: Row {
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
             TalvirText {
                 objectName: "machine-checks-summary"
                 anchors.verticalCenter: parent.verticalCenter
@@ -47,11 +47,11 @@ ColumnLayout {
     ColumnLayout {
         objectName: "machine-checks-list"
         Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        Layout.bottomMargin: visible ? 12 : 0
+        Layout.leftMargin: 16 * TalvirTheme.textScale
+        Layout.rightMargin: 16 * TalvirTheme.textScale
+        Layout.bottomMargin: visible ? 12 * TalvirTheme.textScale : 0
         visible: rowState.expanded
-        spacing: 12
+        spacing: 12 * TalvirTheme.textScale
 
         Repeater {
             model: rowState.expanded ? rowState.checks : null

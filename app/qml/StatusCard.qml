@@ -21,7 +21,11 @@ TalvirCard {
 
     // Where the keyboard goes back after the stop confirmation.
     readonly property Item moreButton: moreSlot.item
-    readonly property bool wide: width - 32 >= stateBlock.implicitWidth + 16 + actions.implicitWidth
+    // Sizes are given at the usual text size and grow with the text (sizeScale, of the card).
+    readonly property real gap: 16 * sizeScale
+    // The state block and the actions share one line while the card is wide enough for both.
+    readonly property bool wide: width - 2 * padding * sizeScale
+                                 >= stateBlock.implicitWidth + gap + actions.implicitWidth
 
     padding: 16
 
@@ -35,40 +39,51 @@ TalvirCard {
         Accessible.ignored: text === ""
     }
 
-    GridLayout {
-        columns: card.wide ? 2 : 1
-        columnSpacing: 16
-        rowSpacing: 16
+    // The state block (icon, then title above advice, at most 400 wide at the usual text size)
+    // and the actions, pushed to the two ends of one line, or the actions below when the card is
+    // too narrow. Placed by bindings, not by layouts: a layout of wrapping texts inside a layout
+    // kept laying the card out again once the text was larger (a polish loop).
+    Item {
+        id: body
+        implicitHeight: card.wide ? Math.max(stateBlock.height, actions.shownHeight)
+                                  : stateBlock.height
+                                    + (actions.shownHeight > 0 ? card.gap + actions.shownHeight : 0)
 
-        RowLayout {
+        Item {
             id: stateBlock
             objectName: "status-state"
             Accessible.role: Accessible.Grouping
             Accessible.name: card.look.title
-            Layout.maximumWidth: 400
-            Layout.fillWidth: !card.wide
-            spacing: 12
+
+            readonly property real textsX: icon.width + 12 * card.sizeScale
+            implicitWidth: textsX + Math.max(title.implicitWidth, advice.implicitWidth)
+            width: Math.min(400 * card.sizeScale, card.wide ? implicitWidth : body.width)
+            height: Math.max(icon.height, texts.implicitHeight)
+            y: card.wide ? (body.height - height) / 2 : 0
 
             TalvirIcon {
+                id: icon
                 objectName: "status-icon"
-                Layout.alignment: Qt.AlignTop
                 name: card.look.icon
                 size: 36
                 color: card.look.iconColor
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
+            Column {
+                id: texts
+                x: stateBlock.textsX
+                width: stateBlock.width - stateBlock.textsX
                 TalvirText {
+                    id: title
                     objectName: "status-title"
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.look.title
                     textStyle: TalvirTheme.type.titleLarge
                     wrapMode: Text.Wrap
                 }
                 TalvirText {
+                    id: advice
                     objectName: "status-advice"
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.look.advice
                     textStyle: TalvirTheme.type.bodySmall
                     wrapMode: Text.Wrap
@@ -82,9 +97,11 @@ TalvirCard {
         RowLayout {
             id: actions
             objectName: "status-actions"
-            Layout.alignment: card.wide ? (Qt.AlignRight | Qt.AlignVCenter) : Qt.AlignLeft
+            readonly property real shownHeight: visible ? implicitHeight : 0
+            x: card.wide ? body.width - width : 0
+            y: card.wide ? (body.height - height) / 2 : stateBlock.height + card.gap
             visible: card.look.actionsShown
-            spacing: 8
+            spacing: 8 * card.sizeScale
 
             TalvirShownOnce {
                 shown: card.actionsAllowed && card.look.restartShown

@@ -14,7 +14,7 @@ Rectangle {
     readonly property var colors: TalvirTheme.palette.tone(tone)
 
     implicitWidth: 320
-    implicitHeight: row.implicitHeight + 32
+    implicitHeight: row.implicitHeight + 32 * TalvirTheme.textScale
     radius: 8
     color: colors.background
     border.width: 1
@@ -27,8 +27,8 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: 16 * TalvirTheme.textScale
+        spacing: 12 * TalvirTheme.textScale
 
         TalvirIcon {
             objectName: "talvir-alert-icon"
@@ -51,7 +51,7 @@ Rectangle {
             objectName: "talvir-alert-actions"
             Layout.alignment: Qt.AlignVCenter
             visible: children.length > 0
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
         }
     }
 }

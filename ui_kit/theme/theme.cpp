@@ -103,10 +103,11 @@ TalvirTheme TalvirTheme::withTextScale(qreal factor) const {
     if (qFuzzyCompare(factor, 1.0))
         return *this;
     TalvirTheme theme = *this;
+    theme.textScale = textScale * factor;
     theme.type = type.scaled(factor);
-    theme.components =
-        buildComponentStyles(theme.color, theme.type,
-                             palette.value_or(TalvirPalette::light(color.primary)), theme.shape);
+    theme.components = buildComponentStyles(theme.color, theme.type,
+                                            palette.value_or(TalvirPalette::light(color.primary)),
+                                            theme.shape, theme.textScale);
     return theme;
 }
 
