@@ -51,6 +51,7 @@ struct Screen {
     int width;
     int height;
     DWORD dpi;
+    const char* language;
 };
 
 void OpensInsideTheWorkArea(Check& check, const Screen& screen) {
@@ -62,10 +63,12 @@ void OpensInsideTheWorkArea(Check& check, const Screen& screen) {
     }
     PanelCase world(check);
     PrepareRunningServer(world);
+    const bool vietnamese = std::string(screen.language) == "vi";
+    world.WriteFile(L"profile\\.talvir-proctyl-lang", screen.language);
     PanelLaunch launch = world.Launch();
     launch.desktop = desktop.Name();
     PanelRun panel(launch);
-    if (!StartAndWaitForTitle(world, panel, kRunningTitle)) {
+    if (!StartAndWaitForTitle(world, panel, vietnamese ? kRunningTitleVi : kRunningTitle)) {
         return;
     }
     MONITORINFO monitor = {};
@@ -99,24 +102,24 @@ void OpensInsideTheWorkArea(Check& check, const Screen& screen) {
                      std::abs(view->height - client.bottom) < 1,
                  "the view fills the window");
     check.Expect(view && view->Named("footer-links") != nullptr, "the footer's links are there");
-    SaveShot(panel, std::wstring(L"panel-fit-") + screen.desktop);
+    SaveShot(panel, std::wstring(L"panel-fit-") + screen.desktop + (vietnamese ? L"-vi" : L"-en"));
 }
 
 }  // namespace
 
 std::vector<TestCase> WindowFitTests() {
-    return {
-        {"1366 x 768: inside the work area",
-         [](Check& check) {
-             OpensInsideTheWorkArea(check, {L"fit1366x768", 1366, 768, 96});
-         }},
-        {"1280 x 720: inside the work area",
-         [](Check& check) {
-             OpensInsideTheWorkArea(check, {L"fit1280x720", 1280, 720, 96});
-         }},
-        {"1920 x 1080 at 144 dpi: inside the work area",
-         [](Check& check) {
-             OpensInsideTheWorkArea(check, {L"fit1920x1080at144", 1920, 1080, 144});
-         }},
+    const Screen screens[] = {
+        {L"fit1366x768", 1366, 768, 96, "en"},
+        {L"fit1280x720", 1280, 720, 96, "vi"},
+        {L"fit1920x1080at144", 1920, 1080, 144, "en"},
+        {L"fit1920x1080at144", 1920, 1080, 144, "vi"},
     };
+    std::vector<TestCase> cases;
+    for (const Screen& screen : screens) {
+        const std::string name =
+            std::to_string(screen.width) + " x " + std::to_string(screen.height) + " at " +
+            std::to_string(screen.dpi) + " dpi, " + screen.language + ": inside the work area";
+        cases.push_back({name, [screen](Check& check) { OpensInsideTheWorkArea(check, screen); }});
+    }
+    return cases;
 }
