@@ -45,11 +45,18 @@ TalvirExpansion::TalvirExpansion(QObject* item)
     }();
     Q_UNUSED(installed);
     // An accessible object made for the item before this one was attached (a screen reader was
-    // on while the item was built) is made anew, by the factory above.
+    // on while the item was built) is made anew, by the factory above; looked at once this one
+    // is the item's, after the item is built.
     if (item_ && QAccessible::isActive()) {
-        QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(item_);
-        if (existing != nullptr && dynamic_cast<ExpandableItemAccessible*>(existing) == nullptr)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(item_);
+                if (existing != nullptr &&
+                    dynamic_cast<ExpandableItemAccessible*>(existing) == nullptr)
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+            },
+            Qt::QueuedConnection);
     }
 }
 
