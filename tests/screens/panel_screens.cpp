@@ -103,6 +103,9 @@ const std::map<QString, Scene> scenes = {
     {"checks",
      [](auto& page) { return page.click("machine-checks-row") && waitFor(page, "check-row"); }},
     {"large-text", [](auto& page) { return waitFor(page, "status-title"); }},
+    // A restart that fails (its tool answers 1): the toast says which action failed.
+    {"failed-restart-toast",
+     [](auto& page) { return page.click("status-restart") && waitFor(page, "talvir-toast"); }},
     {"large-text-2", [](auto& page) { return waitFor(page, "status-title"); }},
     // The whole page at twice the text, the checks unfolded, in a window as tall as it.
     {"large-text-2-tall",
@@ -164,6 +167,7 @@ int main(int argc, char** argv) {
             cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks(language));
             cli->alwaysFor["update"] = ScriptedHostCli::result(
                 0, R"({"current": "1.4.2", "latest": "1.4.2", "available": false})");
+            cli->alwaysFor["restart"] = ScriptedHostCli::result(1);
             std::shared_ptr<proctyl::HostCli> asCli = cli;
             auto overrides = testing_support::languageOverrides(
                 "en", std::make_shared<testing_support::MemoryLangStore>(language));
