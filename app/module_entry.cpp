@@ -33,17 +33,24 @@ constexpr std::chrono::milliseconds kStartFrameWait{200};
 constexpr const char* kLaterViews[] = {"qrc:/qt/qml/Proctyl/Panel.qml",
                                        "qrc:/qt/qml/Proctyl/Failed.qml"};
 
-// The item of a component loaded on the loader thread, once it is loaded; null (and said why)
-// when it cannot be created.
-QCoro::Task<QQuickItem*> createWhenLoaded(QQmlComponent& component, const char* what) {
-    while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
-    QObject* object = component.create();
+// A view made from a component loaded on the loader thread, or why it could not be made.
+struct Created {
+    QQuickItem* item = nullptr;
+    QString error;
+};
+
+Created create(QQmlComponent& component) {
+    QObject* object = component.isReady() ? component.create() : nullptr;
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item) {
-        qWarning().noquote() << what << "could not be created:" << component.errorString();
-        delete object;
-    }
-    co_return item;
+    if (item)
+        return {item, {}};
+    delete object;
+    return {nullptr, component.errorString().trimmed()};
+}
+
+QCoro::Task<Created> createWhenLoaded(QQmlComponent& component) {
+    while (component.isLoading()) co_await qCoro(&component, &QQmlComponent::statusChanged);
+    co_return create(component);
 }
 
 QCoro::Task<> runModule(ModuleHost* host) {
@@ -69,20 +76,27 @@ QCoro::Task<> runModule(ModuleHost* host) {
     // The first status is read from now on, not only once the main page exists.
     runtime->container().read(hostStatusProvider);
 
-    QQuickItem* start = co_await createWhenLoaded(startView, "The start view");
-    if (start)
-        host->setRootItem(start);
+    const Created start = co_await createWhenLoaded(startView);
+    if (start.item)
+        host->setRootItem(start.item);
     // The views that follow the first status load on the loader thread after the application's,
     // so that showing the status only builds them.
     for (const char* view : kLaterViews)
         new QQmlComponent(&engine, QUrl(QLatin1String(view)), QQmlComponent::Asynchronous, runtime);
     // The application is built once the start view's frame is synchronised: built before, it
     // would hold that frame back.
-    if (start)
-        co_await frameSynchronized(start->window(), kStartFrameWait);
-    QQuickItem* root = co_await createWhenLoaded(application, "The main page");
-    if (root)
-        host->setRootItem(root);
+    if (start.item)
+        co_await frameSynchronized(start.item->window(), kStartFrameWait);
+    const Created root = co_await createWhenLoaded(application);
+    if (!root.item) {
+        // Without its page the program would run on unseen, reading the status every 5 seconds,
+        // once more for every start a person tries (a bundle whose qml folder is gone).
+        host->fail(QStringLiteral("Failed to create the main page: ") + root.error);
+        co_return;
+    }
+    host->setRootItem(root.item);
+    if (!start.item)
+        qWarning().noquote() << "The start view could not be created:" << start.error;
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ QJsonObject defaultState(const SimPaths& paths) {
         {"logDir", QDir::toNativeSeparators(QFileInfo(paths.logsDir()).absoluteFilePath())},
         {"rootExists", false},
         {"diskFreeBytes", double(QStorageInfo(paths.root()).bytesAvailable())},
+        // The real tool never sends it: the panel then says that this server is for practice.
+        {"simulated", true},
     };
 }
 

@@ -21,6 +21,7 @@ HostStatus HostStatus::fromJson(const QJsonObject& object) {
     status.logDir = optionalString(object, QStringLiteral("logDir")).value_or(QString());
     status.rootExists = optionalBool(object, QStringLiteral("rootExists"));
     status.diskFreeBytes = optionalInteger(object, QStringLiteral("diskFreeBytes"));
+    status.simulated = optionalBool(object, QStringLiteral("simulated")).value_or(false);
     return status;
 }
 

@@ -21,6 +21,8 @@ struct HostStatus {
     QString logDir;
     std::optional<bool> rootExists;
     std::optional<qint64> diskFreeBytes;
+    // Only the simulated tool sends it: the server is one for practice, not a real one.
+    bool simulated = false;
 
     // Missing keys and JSON null take the defaults; a value of the wrong JSON type throws
     // JsonTypeError, failing the whole read.

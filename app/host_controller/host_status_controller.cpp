@@ -101,7 +101,7 @@ QCoro::Task<std::optional<QString>> HostStatusController::control(QString comman
     if (answered && result.exitCode == 0)
         co_return std::nullopt;
     const auto l10n = ref.read(hostL10nProvider);
-    co_return tooLarge ? l10n->text("controlAnswerTooLarge") : l10n->controlFailed();
+    co_return tooLarge ? l10n->text("controlAnswerTooLarge") : l10n->controlFailed(command);
 }
 
 }  // namespace proctyl

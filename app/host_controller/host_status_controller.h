@@ -26,9 +26,9 @@ public:
     // or rebuilt meanwhile.
     QCoro::Task<> refreshQuietly();
     // Runs one command word ("start", "restart", "stop", "enable", "disable"), elevated when the
-    // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text, also
-    // when the tool (or PowerShell) could not be started or its output could not be read. Runs
-    // nothing, and gives nothing, while another command of the panel runs.
+    // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text that
+    // names the command, also when the tool (or PowerShell) could not be started or its output
+    // could not be read. Runs nothing, and gives nothing, while another command of the panel runs.
     QCoro::Task<std::optional<QString>> control(QString command);
 };
 

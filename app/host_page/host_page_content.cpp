@@ -45,4 +45,8 @@ bool isTimedOutRead(const std::exception_ptr& error) {
     return false;
 }
 
+QString practiceServerChip(const HostStatus& status, const HostL10n& l10n) {
+    return status.simulated ? l10n.text("practiceServer") : QString();
+}
+
 }  // namespace proctyl

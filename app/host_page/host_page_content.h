@@ -32,4 +32,7 @@ QString describeHostError(const HostL10n& l10n, const std::exception_ptr& error)
 // Whether a failed status read ran out of time.
 bool isTimedOutRead(const std::exception_ptr& error);
 
+// The brand bar's chip: what the server is when it is the simulated one; empty for a real one.
+QString practiceServerChip(const HostStatus& status, const HostL10n& l10n);
+
 }  // namespace proctyl

@@ -66,6 +66,7 @@ void HostPageModel::update() {
     addresses_.show(status_.urls);
     addressSubtitle_ = status_.urls.isEmpty() ? QString() : l10n->text("addressSubtitle");
     footerLinks_.show(status_, *l10n);
+    practiceChip_ = practiceServerChip(status_, *l10n);
     updateStopAlert(*l10n);
     emit changed();
 }

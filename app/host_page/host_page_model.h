@@ -46,6 +46,8 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     // The address card's subtitle: empty without addresses, where only the reason stands.
     Q_PROPERTY(QString addressSubtitle READ addressSubtitle NOTIFY changed)
     Q_PROPERTY(proctyl::FooterLinkList* footerLinks READ footerLinks CONSTANT)
+    // The brand bar's chip when the server is a simulated one for practice; empty otherwise.
+    Q_PROPERTY(QString practiceChip READ practiceChip NOTIFY changed)
 
 public:
     enum class Content { Loading, Failed, Panel };
@@ -65,6 +67,7 @@ public:
     AddressList* addresses() { return &addresses_; }
     QString addressSubtitle() const { return addressSubtitle_; }
     FooterLinkList* footerLinks() { return &footerLinks_; }
+    QString practiceChip() const { return practiceChip_; }
 
     // "Try again": discards the current read and its timer and reads the status anew.
     Q_INVOKABLE void tryAgain();
@@ -119,6 +122,7 @@ private:
     AddressList addresses_;
     QString addressSubtitle_;
     FooterLinkList footerLinks_;
+    QString practiceChip_;
 };
 
 }  // namespace proctyl

@@ -9,11 +9,21 @@ namespace {
 // Texts that carry a value hold %1 (and %2) where the value goes; the screens fill them in.
 constexpr CatalogueEntry entries[] = {
     // Named messages, read by holders that have no place on screen.
+    // A command that failed: %1 says which one (the commandFailed texts below).
     {"controlFailed",
-     "That did not work. If you just pressed Cancel at the password prompt, try again; if it keeps "
-     "failing, open the log folder and send it to support.",
-     "Chưa thực hiện được. Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; nếu vẫn "
-     "lỗi, mở thư mục nhật ký và gửi cho bộ phận hỗ trợ."},
+     "%1 If you just pressed Cancel at the password prompt, try again; if it keeps failing, open "
+     "the log folder and send it to support.",
+     "%1 Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; nếu vẫn lỗi, mở thư mục nhật "
+     "ký và gửi cho bộ phận hỗ trợ."},
+    {"commandFailedStart", "Starting the exam server did not work.", "Chưa chạy được máy chủ thi."},
+    {"commandFailedRestart", "Restarting the exam server did not work.",
+     "Chưa khởi động lại được máy chủ thi."},
+    {"commandFailedStop", "Stopping the exam server did not work.", "Chưa dừng được máy chủ thi."},
+    {"commandFailedEnable", "Turning on start at boot did not work.",
+     "Chưa bật được chế độ tự chạy khi bật máy."},
+    {"commandFailedDisable", "Turning off start at boot did not work.",
+     "Chưa tắt được chế độ tự chạy khi bật máy."},
+    {"commandFailed", "That did not work.", "Chưa thực hiện được."},
     {"updateCheckFailed", "Could not check for a new version.", "Chưa kiểm tra được bản mới."},
     {"controlAnswerTooLarge",
      "The server's answer was far too large, so it was stopped before it finished. Check the "
@@ -29,6 +39,8 @@ constexpr CatalogueEntry entries[] = {
      "Runs an exam from start to finish. Try a practice exam before using it for a real one.",
      "Tổ chức được một kỳ thi từ đầu đến cuối. Hãy thi thử trước khi dùng cho kỳ thi thật."},
     {"logoLabel", "Logo %1", "Logo %1"},
+    // In the brand bar when the server is the simulated one of the practice package.
+    {"practiceServer", "Practice server (simulated)", "Máy chủ thực hành (mô phỏng)"},
 
     // Main page: the progress indicator while the first status is read (for screen readers).
     {"loadingStatus", "Reading the server status…", "Đang đọc trạng thái máy chủ…"},
@@ -75,7 +87,8 @@ constexpr CatalogueEntry entries[] = {
     {"serverStoppedAnsweringAt",
      "The exam server stopped answering at %1. Exam machines cannot connect until it runs again.",
      "Máy chủ thi ngừng phản hồi lúc %1. Máy thi không kết nối được cho đến khi máy chủ chạy lại."},
-    {"serverRunsAgainSince", "The exam server runs again since %1.", "Máy chủ thi chạy lại từ %1."},
+    {"serverRunsAgainSince", "The exam server is running again (since %1).",
+     "Máy chủ thi đã chạy lại (từ %1)."},
     // The status card while a command of the panel runs, and while the status cannot be read.
     {"commandStarting", "Starting the exam server…", "Đang khởi động máy chủ thi…"},
     {"commandRestarting", "Restarting the exam server…", "Đang khởi động lại máy chủ thi…"},
@@ -121,6 +134,7 @@ constexpr CatalogueEntry entries[] = {
      "Máy cá nhân có các giới hạn mà máy chủ không có."},
     {"checksLoading", "Checking…", "Đang kiểm tra…"},
     {"checksFailed", "Could not check", "Chưa kiểm tra được"},
+    {"checksOneProblem", "1 problem to fix", "1 lỗi cần xử lý"},
     {"checksProblems", "%1 problems to fix", "%1 lỗi cần xử lý"},
     {"checksOneWarning", "1 warning", "1 cảnh báo"},
     {"checksWarnings", "%1 warnings", "%1 cảnh báo"},

@@ -15,6 +15,24 @@ QString HostL10n::text(const char* key) const {
     throw std::out_of_range(std::string("no catalogue text for ") + key);
 }
 
+QString HostL10n::controlFailed(const QString& command) const {
+    struct Named {
+        const char* command;
+        const char* key;
+    };
+    static constexpr Named failures[] = {{"start", "commandFailedStart"},
+                                         {"restart", "commandFailedRestart"},
+                                         {"stop", "commandFailedStop"},
+                                         {"enable", "commandFailedEnable"},
+                                         {"disable", "commandFailedDisable"}};
+    const char* key = "commandFailed";
+    for (const Named& failure : failures) {
+        if (command == QLatin1String(failure.command))
+            key = failure.key;
+    }
+    return text("controlFailed").arg(text(key));
+}
+
 std::shared_ptr<const HostL10n> lookupHostL10n(const QString& languageCode) {
     if (languageCode == u"en")
         return std::make_shared<HostL10nEn>();

@@ -16,7 +16,9 @@ public:
     // The text of a catalogue key in this language; throws std::out_of_range for an unknown key.
     QString text(const char* key) const;
 
-    QString controlFailed() const { return text("controlFailed"); }
+    // Why a command of the panel failed, naming it by its word ("start", "restart", "stop",
+    // "enable", "disable"), and what to do next.
+    QString controlFailed(const QString& command) const;
     QString updateCheckFailed() const { return text("updateCheckFailed"); }
 };
 

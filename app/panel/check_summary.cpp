@@ -16,8 +16,9 @@ CheckSummary summarizeChecks(const state::AsyncValue<QList<HostCheck>>& checks,
         if (check.level == u"warn")
             ++warned;
     }
-    // No singular for problems in English: "1 problems to fix", like any other number.
-    if (failed > 0)
+    if (failed == 1)
+        return {l10n.text("checksOneProblem"), SummaryTone::Danger};
+    if (failed > 1)
         return {l10n.text("checksProblems").arg(failed), SummaryTone::Danger};
     if (warned == 1)
         return {l10n.text("checksOneWarning"), SummaryTone::Warning};

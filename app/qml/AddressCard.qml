@@ -32,16 +32,16 @@ TalvirCard {
             // A row of the model: a refresh with the same addresses keeps it.
             AddressRow {
                 Layout.fillWidth: true
-                Layout.bottomMargin: 4
+                Layout.bottomMargin: 4 * TalvirTheme.textScale
             }
         }
 
         Flow {
             objectName: "address-actions"
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: 8 * TalvirTheme.textScale
             visible: !card.page.addresses.empty
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
 
             TalvirFilledButton {
                 objectName: "address-project"

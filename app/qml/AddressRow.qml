@@ -10,7 +10,7 @@ RowLayout {
 
     required property string address
 
-    spacing: 8
+    spacing: 8 * TalvirTheme.textScale
 
     AddressCopier {
         id: copier
@@ -26,8 +26,11 @@ RowLayout {
         text: AddressWrapping.breakable(row.address)
         // The address comes from the server: shown as the characters it is.
         textFormat: TextEdit.PlainText
-        // Read out as the address itself, without the invisible places where it may wrap.
+        // Read out as the address itself, without the invisible places where it may wrap: text
+        // on the page that can be selected.
+        Accessible.role: Accessible.StaticText
         Accessible.name: row.address
+        Accessible.selectableText: true
         readOnly: true
         selectByMouse: true
         font: TalvirTheme.type.titleMedium.font

@@ -18,7 +18,7 @@ RowLayout {
     property string icon
     property color iconColor
 
-    spacing: 12
+    spacing: 12 * TalvirTheme.textScale
 
     TalvirIcon {
         objectName: "check-icon"
@@ -29,7 +29,7 @@ RowLayout {
     }
     ColumnLayout {
         Layout.fillWidth: true
-        spacing: 2
+        spacing: 2 * TalvirTheme.textScale
         TalvirText {
             objectName: "check-title"
             Layout.fillWidth: true

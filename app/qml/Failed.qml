@@ -26,6 +26,7 @@ ColumnLayout {
             text: failed.page.errorAnnouncement
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
+            Accessible.ignored: text === ""
         }
 
         ColumnLayout {
@@ -41,12 +42,12 @@ ColumnLayout {
             TalvirText {
                 objectName: "host-failed-description"
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: 8 * TalvirTheme.textScale
                 text: failed.page.errorDescription
                 wrapMode: Text.Wrap
             }
             RowLayout {
-                Layout.topMargin: 16
+                Layout.topMargin: 16 * TalvirTheme.textScale
                 spacing: 12
 
                 TalvirFilledButton {
@@ -60,8 +61,8 @@ ColumnLayout {
                     objectName: "host-failed-reading"
                     visible: failed.page.errorReading
                     running: visible
-                    size: 18
-                    strokeWidth: 2
+                    size: 18 * TalvirTheme.textScale
+                    strokeWidth: 2 * TalvirTheme.textScale
                     label: Texts.loadingStatus
                 }
                 TalvirText {

@@ -13,7 +13,8 @@ Item {
     property FooterLinkList links
     signal follow(int row)
 
-    readonly property bool wide: width >= note.implicitWidth + 16 + linkRow.implicitWidth
+    readonly property bool wide: width >= note.implicitWidth + 16 * TalvirTheme.textScale
+                                          + linkRow.implicitWidth
 
     implicitHeight: grid.implicitHeight
 
@@ -21,8 +22,8 @@ Item {
         id: grid
         width: parent.width
         columns: footer.wide ? 2 : 1
-        columnSpacing: 16
-        rowSpacing: 4
+        columnSpacing: 16 * TalvirTheme.textScale
+        rowSpacing: 4 * TalvirTheme.textScale
 
         TalvirText {
             id: note

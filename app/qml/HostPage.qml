@@ -19,7 +19,9 @@ Page {
         color: TalvirTheme.color.surfaceContainerLowest
     }
 
-    header: BrandBar {}
+    header: BrandBar {
+        practiceChip: model.practiceChip
+    }
 
     TalvirProgressIndicator {
         objectName: "host-loading"
@@ -37,6 +39,11 @@ Page {
         // Nothing scrolls sideways: a horizontal bar would only lie, unseen, over the window's
         // bottom strip and take the clicks meant for the controls below it.
         ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        // Tab and Shift+Tab bring the control they reach into view.
+        TalvirFocusScroll {
+            flickable: scroller.contentItem
+        }
 
         Item {
             width: scroller.availableWidth

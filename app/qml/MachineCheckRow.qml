@@ -22,11 +22,11 @@ ColumnLayout {
         focusPolicy: Qt.StrongFocus
         onClicked: rowState.toggle()
         Accessible.name: rowState.accessibleName
-        Accessible.checkable: true
-        Accessible.checked: rowState.expanded
+        // Told as unfolded or folded, not as checked.
+        TalvirExpansion.expanded: rowState.expanded
 
         trailing: Row {
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
             TalvirText {
                 objectName: "machine-checks-summary"
                 anchors.verticalCenter: parent.verticalCenter
@@ -57,11 +57,11 @@ ColumnLayout {
     ColumnLayout {
         objectName: "machine-checks-list"
         Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
-        Layout.bottomMargin: visible ? 12 : 0
+        Layout.leftMargin: 16 * TalvirTheme.textScale
+        Layout.rightMargin: 16 * TalvirTheme.textScale
+        Layout.bottomMargin: visible ? 12 * TalvirTheme.textScale : 0
         visible: rowState.expanded
-        spacing: 12
+        spacing: 12 * TalvirTheme.textScale
 
         Repeater {
             model: rowState.expanded ? rowState.checks : null

@@ -14,7 +14,8 @@ ColumnLayout {
     // The main page's model, which every card binds to.
     property HostPageModel page
 
-    spacing: 16
+    // At the usual text size; gaps grow with the text.
+    spacing: 16 * TalvirTheme.textScale
 
     // The status card's state is drawn first; its actions and the cards below it come in the frame
     // after: the server's state is on screen without waiting for the whole panel to be built.
@@ -34,6 +35,8 @@ ColumnLayout {
         text: panel.page.stopAlert.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        // No empty alert for a screen reader to come across while there is nothing to say.
+        Accessible.ignored: text === ""
     }
 
     // Above the status card when the server stopped by itself, with the card's own action. Built
@@ -136,10 +139,10 @@ ColumnLayout {
                 }
                 UpdateSection {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.topMargin: 12
-                    Layout.bottomMargin: 12
+                    Layout.leftMargin: 16 * TalvirTheme.textScale
+                    Layout.rightMargin: 16 * TalvirTheme.textScale
+                    Layout.topMargin: 12 * TalvirTheme.textScale
+                    Layout.bottomMargin: 12 * TalvirTheme.textScale
                 }
             }
         }

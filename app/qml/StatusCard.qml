@@ -21,7 +21,11 @@ TalvirCard {
 
     // Where the keyboard goes back after the stop confirmation.
     readonly property Item moreButton: moreSlot.item
-    readonly property bool wide: width - 32 >= stateBlock.implicitWidth + 16 + actions.implicitWidth
+    // Sizes are given at the usual text size and grow with the text (sizeScale, of the card).
+    readonly property real gap: 16 * sizeScale
+    // The state block and the actions share one line while the card is wide enough for both.
+    readonly property bool wide: width - 2 * padding * sizeScale
+                                 >= stateBlock.implicitWidth + gap + actions.implicitWidth
 
     padding: 16
 
@@ -32,25 +36,34 @@ TalvirCard {
         text: card.look.announcement
         Accessible.role: Accessible.AlertMessage
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
 
-    GridLayout {
-        columns: card.wide ? 2 : 1
-        columnSpacing: 16
-        rowSpacing: 16
+    // The state block (icon, then title above advice, at most 400 wide at the usual text size)
+    // and the actions, pushed to the two ends of one line, or the actions below when the card is
+    // too narrow. Placed by bindings, not by layouts: a layout of wrapping texts inside a layout
+    // kept laying the card out again once the text was larger (a polish loop).
+    Item {
+        id: body
+        implicitHeight: card.wide ? Math.max(stateBlock.height, actions.shownHeight)
+                                  : stateBlock.height
+                                    + (actions.shownHeight > 0 ? card.gap + actions.shownHeight : 0)
 
-        RowLayout {
+        Item {
             id: stateBlock
             objectName: "status-state"
             Accessible.role: Accessible.Grouping
             Accessible.name: card.look.title
-            Layout.maximumWidth: 400
-            Layout.fillWidth: !card.wide
-            spacing: 12
+
+            readonly property real textsX: icon.width + 12 * card.sizeScale
+            implicitWidth: textsX + Math.max(title.implicitWidth, advice.implicitWidth)
+            width: Math.min(400 * card.sizeScale, card.wide ? implicitWidth : body.width)
+            height: Math.max(icon.height, texts.implicitHeight)
+            y: card.wide ? (body.height - height) / 2 : 0
 
             TalvirIcon {
+                id: icon
                 objectName: "status-icon"
-                Layout.alignment: Qt.AlignTop
                 visible: !card.look.working
                 name: card.look.icon
                 size: 36
@@ -59,37 +72,38 @@ TalvirCard {
             // While a command runs, in the icon's place.
             TalvirProgressIndicator {
                 objectName: "status-working"
-                Layout.alignment: Qt.AlignTop
                 visible: card.look.working
                 running: visible
-                size: 36
-                strokeWidth: 3
+                size: icon.width
+                strokeWidth: 3 * card.sizeScale
                 label: card.look.title
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 0
+            Column {
+                id: texts
+                x: stateBlock.textsX
+                width: stateBlock.width - stateBlock.textsX
                 TalvirText {
+                    id: title
                     objectName: "status-title"
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.look.title
                     textStyle: TalvirTheme.type.titleLarge
                     wrapMode: Text.Wrap
                 }
                 TalvirText {
+                    id: advice
                     objectName: "status-advice"
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: card.look.advice
                     textStyle: TalvirTheme.type.bodySmall
                     wrapMode: Text.Wrap
                 }
-                // The state above is the last one read: the reads fail since.
+                // The state above is the last one read: the reads fail since. It wraps within the
+                // state's width (it takes no part in it), so it never pushes the actions below.
                 TalvirText {
                     objectName: "status-read-failed"
-                    Layout.fillWidth: true
-                    // Wraps within the state's width: it never pushes the actions below.
-                    Layout.preferredWidth: 0
-                    Layout.topMargin: 4
+                    width: parent.width
+                    topPadding: 4 * card.sizeScale
                     visible: card.look.note.length > 0
                     text: card.look.note
                     textStyle: TalvirTheme.type.bodySmall.withWeight(600)
@@ -105,9 +119,11 @@ TalvirCard {
         RowLayout {
             id: actions
             objectName: "status-actions"
-            Layout.alignment: card.wide ? (Qt.AlignRight | Qt.AlignVCenter) : Qt.AlignLeft
+            readonly property real shownHeight: visible ? implicitHeight : 0
+            x: card.wide ? body.width - width : 0
+            y: card.wide ? (body.height - height) / 2 : stateBlock.height + card.gap
             visible: card.look.actionsShown
-            spacing: 8
+            spacing: 8 * card.sizeScale
 
             TalvirShownOnce {
                 shown: card.actionsAllowed && card.look.restartShown

@@ -32,9 +32,9 @@ TalvirDialog {
 
     footer: Row {
         layoutDirection: Qt.RightToLeft
-        spacing: 8
-        rightPadding: 24
-        bottomPadding: 24
+        spacing: 8 * TalvirTheme.textScale
+        rightPadding: 24 * TalvirTheme.textScale
+        bottomPadding: 24 * TalvirTheme.textScale
 
         TalvirFilledButton {
             objectName: "stop-dialog-confirm"

@@ -33,7 +33,7 @@ TalvirDialog {
         }
         Item {
             width: 1
-            height: 8
+            height: 8 * TalvirTheme.textScale
         }
         TalvirText {
             objectName: "update-dialog-note"
@@ -47,13 +47,13 @@ TalvirDialog {
     // The cancelling action first on every platform, so not a DialogButtonBox, which orders its
     // buttons by the platform's habit.
     footer: Item {
-        implicitHeight: actions.implicitHeight + 24
+        implicitHeight: actions.implicitHeight + 24 * TalvirTheme.textScale
 
         Row {
             id: actions
             anchors.right: parent.right
-            anchors.rightMargin: 24
-            spacing: 8
+            anchors.rightMargin: 24 * TalvirTheme.textScale
+            spacing: 8 * TalvirTheme.textScale
 
             TalvirTextButton {
                 objectName: "update-dialog-later"

@@ -41,14 +41,14 @@ Item {
 
         Item {
             width: 1
-            height: 4
+            height: 4 * TalvirTheme.textScale
         }
 
         Column {
             objectName: "update-installed-block"
             visible: model.block === UpdateSectionState.Installed
             width: section.width
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
 
             TalvirText {
                 objectName: "update-installed"
@@ -67,20 +67,21 @@ Item {
         Row {
             objectName: "update-progress-block"
             visible: model.block === UpdateSectionState.Updating
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
 
             TalvirProgressIndicator {
                 objectName: "update-progress-indicator"
                 anchors.verticalCenter: parent.verticalCenter
-                size: 18
-                strokeWidth: 2
+                // Beside the text, as large as it.
+                size: 18 * TalvirTheme.textScale
+                strokeWidth: 2 * TalvirTheme.textScale
                 running: parent.visible
                 label: model.blockText
             }
             TalvirText {
                 objectName: "update-progress"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, section.width - 26)
+                width: Math.min(implicitWidth, section.width - 26 * TalvirTheme.textScale)
                 text: model.blockText
                 textStyle: TalvirTheme.type.bodyMedium
                 wrapMode: Text.Wrap
@@ -112,7 +113,7 @@ Item {
             objectName: "update-available-block"
             visible: model.block === UpdateSectionState.Available
             width: section.width
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
 
             TalvirText {
                 objectName: "update-available"

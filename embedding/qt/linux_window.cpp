@@ -1,9 +1,11 @@
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 
 #include "first_frame.h"
 #include "linux_signals.h"
 #include "proctyl/embedding.h"
+#include "program_end.h"
 #include "view.h"
 
 namespace proctyl::embedding {
@@ -18,6 +20,14 @@ namespace proctyl::embedding {
 bool firstFrameDrawnInShownWindow(const QQuickWindow&) {
     const QString platform = QGuiApplication::platformName();
     return platform == u"xcb" || platform.startsWith(u"wayland");
+}
+
+// Queued: asked for before the loop runs (or inside a handler), QGuiApplication::exit would do
+// nothing.
+void endProgram(int exitCode) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [exitCode] { QGuiApplication::exit(exitCode); },
+        Qt::QueuedConnection);
 }
 
 }  // namespace proctyl::embedding
@@ -59,6 +69,18 @@ void ProctylWatchReadable(int fd, ProctylReadableCallback callback, void* user_d
     auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [fd, callback, user_data] { callback(fd, user_data); });
+}
+
+bool ProctylGetAvailableScreenSize(int* width, int* height) {
+    const QScreen* screen =
+        QGuiApplication::instance() != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen == nullptr || width == nullptr || height == nullptr) {
+        return false;
+    }
+    const QSize room = screen->availableSize();
+    *width = room.width();
+    *height = room.height();
+    return true;
 }
 
 bool ProctylViewIsVisible(ProctylViewRef view) {

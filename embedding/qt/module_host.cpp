@@ -1,9 +1,11 @@
 #include "module_host.h"
 
 #include <QQuickWindow>
+#include <cstdio>
 
 #include "engine.h"
 #include "first_frame.h"
+#include "program_end.h"
 
 namespace proctyl::embedding {
 
@@ -43,6 +45,14 @@ QString ViewModuleHost::assetsPath() const {
 
 QStringList ViewModuleHost::arguments() const {
     return engine_.arguments;
+}
+
+void ViewModuleHost::fail(const QString& reason) {
+    QString line = reason.simplified();
+    line.append(QLatin1Char('\n'));
+    std::fputs(line.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+    endProgram(1);
 }
 
 }  // namespace proctyl::embedding

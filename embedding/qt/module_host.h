@@ -23,6 +23,7 @@ public:
     MethodChannels& channels() override;
     QString assetsPath() const override;
     QStringList arguments() const override;
+    void fail(const QString& reason) override;
 
 private:
     ProctylEngine& engine_;

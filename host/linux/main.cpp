@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -58,8 +59,19 @@ int main(int argc, char** argv) {
     if (engine == nullptr) {
         return Fail();
     }
-    ProctylViewControllerRef controller =
-        ProctylViewControllerCreate(kWindowWidth, kWindowHeight, engine);
+    // No larger than the room the screen gives windows beside the desktop's panels, or the
+    // bottom of the page (the footer's links) would lie below the screen of a small laptop. The
+    // window manager places the window inside that room.
+    int width = kWindowWidth;
+    int height = kWindowHeight;
+    int room_width = 0;
+    int room_height = 0;
+    if (ProctylGetAvailableScreenSize(&room_width, &room_height) && room_width > 0 &&
+        room_height > 0) {
+        width = std::min(width, room_width);
+        height = std::min(height, room_height);
+    }
+    ProctylViewControllerRef controller = ProctylViewControllerCreate(width, height, engine);
     if (controller == nullptr) {
         return Fail();
     }
@@ -77,8 +89,9 @@ int main(int argc, char** argv) {
 
     ProctylEngineSetNextFrameCallback(ProctylViewControllerGetEngine(controller), ShowView, view);
     ProctylViewControllerForceRedraw(controller);
-    ProctylRunEventLoop();
+    // 1 when the module could not show its page (it has said why on standard error).
+    const int exit_code = ProctylRunEventLoop();
 
     ProctylViewControllerDestroy(controller);
-    return 0;
+    return exit_code;
 }

@@ -15,13 +15,17 @@ constexpr wchar_t kWindowTitle[] = L"Talvir Proctyl";
 constexpr Origin kWindowOrigin = {10, 10};
 constexpr Extent kWindowExtent = {760, 820};
 
-void RunMessageLoop() {
+// The quit message's code: 0 when the window was closed, 1 when the module could not show its
+// page (it has said why on standard error).
+int RunMessageLoop() {
     MSG message;
+    BOOL got;
     // Also ends on -1 (an invalid call), which would otherwise spin for ever.
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    return got == 0 ? static_cast<int>(message.wParam) : 0;
 }
 
 }  // namespace
@@ -48,9 +52,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         return 1;
     }
     window->SetQuitWhenClosed(true);
-    RunMessageLoop();
+    const int exit_code = RunMessageLoop();
 
     CoUninitialize();
     window.reset();
-    return 0;
+    return exit_code;
 }

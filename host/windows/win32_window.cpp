@@ -2,6 +2,7 @@
 
 #include "proctyl/embedding.h"
 #include "window_class_registrar.h"
+#include "work_area_fit.h"
 
 namespace {
 
@@ -47,12 +48,21 @@ bool Win32Window::Open(const std::wstring& title, const Origin& origin, const Ex
 
     HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
     const double scale = ProctylGetDpiForMonitor(monitor) / kLogicalDpi;
+    RECT place = {Scale(origin.x, scale), Scale(origin.y, scale),
+                  Scale(origin.x, scale) + Scale(extent.width, scale),
+                  Scale(origin.y, scale) + Scale(extent.height, scale)};
+    // Within the monitor's room beside the taskbar, or the bottom of the page (the footer's
+    // links) would lie below the screen.
+    MONITORINFO monitor_info = {};
+    monitor_info.cbSize = sizeof(monitor_info);
+    if (GetMonitorInfoW(monitor, &monitor_info)) {
+        place = FitIntoWorkArea(place, monitor_info.rcWork);
+    }
 
     // Without WS_VISIBLE: the owner shows the window once it has something to show.
-    HWND window = CreateWindowExW(0, class_name, title.c_str(), WS_OVERLAPPEDWINDOW,
-                                  Scale(origin.x, scale), Scale(origin.y, scale),
-                                  Scale(extent.width, scale), Scale(extent.height, scale), nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), this);
+    HWND window = CreateWindowExW(0, class_name, title.c_str(), WS_OVERLAPPEDWINDOW, place.left,
+                                  place.top, place.right - place.left, place.bottom - place.top,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), this);
     if (window == nullptr) {
         return false;
     }

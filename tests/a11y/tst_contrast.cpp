@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/host_cli/host_cli_provider.h"
+#include "app/panel/look_colours.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
@@ -72,7 +73,59 @@ QList<Pair> textPairs() {
     return pairs;
 }
 
+// What marks a control's edge or a state without words (the 3:1 of non-text contrast), over what
+// it is drawn on. Divider lines and card frames only part things and are not among them.
+QList<Pair> nonTextPairs() {
+    const TalvirTheme theme = TalvirTheme::light();
+    const auto& c = theme.components;
+    const QColor card = theme.color.surface;
+    QList<Pair> pairs;
+    pairs.append({"outline role on a card", theme.color.outline, card});
+    pairs.append({"outline role on the page", theme.color.outline, theme.pageBackground});
+    pairs.append(
+        {"outlined button's edge", c.outlinedButton.borderColor, c.outlinedButton.background});
+    pairs.append({"outlined button's edge on a card", c.outlinedButton.borderColor, card});
+    pairs.append({"text field's edge", c.textInput.outlineColor, c.textInput.fillColor});
+    pairs.append({"search bar's edge", c.searchBar.borderColor, c.searchBar.background});
+    // The switch draws its off track's edge and knob in the outline role, its on track in primary.
+    pairs.append({"switch off", theme.color.outline, theme.color.surfaceContainerHighest});
+    pairs.append({"switch on", theme.color.primary, card});
+    pairs.append({"icon button", c.iconButton.foreground, card});
+    pairs.append({"focus ring on a card", theme.color.primary, card});
+    pairs.append({"focus ring on the page", theme.color.primary, theme.pageBackground});
+    // The status card's and the check rows' icons.
+    const proctyl::LookColours looks = proctyl::LookColours::of(nullptr);
+    for (const auto& [name, look] : {std::pair{"primary state icon", proctyl::LookColour::Primary},
+                                     {"error state icon", proctyl::LookColour::Error},
+                                     {"not running and info icons", proctyl::LookColour::Outline},
+                                     {"warning state icon", proctyl::LookColour::Warning}})
+        pairs.append({name, looks[look], card});
+    // A toast's tone icon on its dark box.
+    for (const auto& [name, tone] : {std::pair{"toast success icon", TalvirTone::Success},
+                                     {"toast warning icon", TalvirTone::Warning},
+                                     {"toast danger icon", TalvirTone::Danger},
+                                     {"toast info icon", TalvirTone::Info}})
+        pairs.append({name, theme.palette->tone(tone).border(), c.snackBar.background});
+    return pairs;
+}
+
 }  // namespace
+
+void TestContrast::controlEdgesAndStateIconsReachThree_data() {
+    QTest::addColumn<QColor>("part");
+    QTest::addColumn<QColor>("ground");
+    for (const Pair& pair : nonTextPairs())
+        QTest::addRow("%s %s on %s", pair.name, qPrintable(pair.text.name()),
+                      qPrintable(pair.ground.name()))
+            << pair.text << pair.ground;
+}
+
+void TestContrast::controlEdgesAndStateIconsReachThree() {
+    QFETCH(QColor, part);
+    QFETCH(QColor, ground);
+    const double ratio = contrast(part, ground);
+    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("contrast %1:1").arg(ratio, 0, 'f', 2)));
+}
 
 void TestContrast::textPairsReachFourAndAHalf_data() {
     QTest::addColumn<QColor>("text");

@@ -8,6 +8,8 @@ class TestContrast : public QObject {
 private slots:
     void textPairsReachFourAndAHalf_data();
     void textPairsReachFourAndAHalf();
+    void controlEdgesAndStateIconsReachThree_data();
+    void controlEdgesAndStateIconsReachThree();
     void largerTextKeepsVietnameseWhole_data();
     void largerTextKeepsVietnameseWhole();
 };

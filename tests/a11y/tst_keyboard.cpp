@@ -8,6 +8,7 @@
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
 #include "support/language_overrides.h"
+#include "support/view_items.h"
 
 using namespace std::chrono_literals;
 using testing_support::ScriptedHostCli;
@@ -45,14 +46,14 @@ void TestKeyboard::cleanup() {
     cli_.reset();
 }
 
-void TestKeyboard::show(const QString& statusJson, const QString& language) {
+void TestKeyboard::show(const QString& statusJson, const QString& language, QSize size) {
     cli_->alwaysFor["status"] = ScriptedHostCli::result(0, statusJson);
     std::shared_ptr<proctyl::HostCli> cli = cli_;
     auto overrides = testing_support::languageOverrides(
         "en", std::make_shared<testing_support::MemoryLangStore>(language));
     overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
     page_ = std::make_unique<testing_support::QmlViewFixture>(overrides);
-    QVERIFY(page_->show("ProctylHostApp.qml", {760, 1400}));
+    QVERIFY(page_->show("ProctylHostApp.qml", size));
     QVERIFY(page_->visibleItem("status-card"));
     page_->view().requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(&page_->view()));
@@ -135,6 +136,56 @@ void TestKeyboard::spaceAndEnterAct() {
     focusOn("machine-checks-row");
     press(Qt::Key_Enter);
     QTRY_VERIFY(page_->visibleItem("check-row"));
+}
+
+// A window lower than the page (a small laptop's): every control that Tab or Shift+Tab reaches
+// is scrolled into the part of the page in view, the footer's links below the fold as much as
+// the status card's restart after Tab wraps round from the footer.
+void TestKeyboard::tabAndShiftTabKeepTheFocusInView_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("vi") << "vi";
+}
+
+void TestKeyboard::tabAndShiftTabKeepTheFocusInView() {
+    QFETCH(QString, language);
+    show(running, language, {760, 560});
+    QQuickItem* scroller = page_->visibleItem("host-scroll");
+    QVERIFY(scroller);
+    const QRectF inView = testing_support::sceneRect(scroller);
+    const int stops = int(focusChain().size());
+    QVERIFY(stops > 10);
+    const auto focusedInView = [&] {
+        QQuickItem* focused = page_->view().activeFocusItem();
+        if (!focused)
+            return QStringLiteral("no focus");
+        const QRectF box = testing_support::sceneRect(focused);
+        return inView.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)
+                   ? QString()
+                   : QStringLiteral("%1 at %2..%3, the view %4..%5")
+                         .arg(focused->objectName())
+                         .arg(box.top())
+                         .arg(box.bottom())
+                         .arg(inView.top())
+                         .arg(inView.bottom());
+    };
+    QStringList reached;
+    // Once round and on to the first stop again.
+    for (int i = 0; i <= stops; ++i) {
+        press(Qt::Key_Tab);
+        reached << activeFocusName();
+        const QString outside = focusedInView();
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    }
+    QVERIFY(reached.contains("footer-logs") && reached.contains("update-check"));
+    QCOMPARE(reached.last(), QStringLiteral("status-restart"));
+    // Shift+Tab from the first stop wraps to the last, the footer's end.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(activeFocusName(), QStringLiteral("footer-logs"));
+    QVERIFY2(focusedInView().isEmpty(), qPrintable(focusedInView()));
+    press(Qt::Key_Tab);
+    QCOMPARE(activeFocusName(), QStringLiteral("status-restart"));
+    QVERIFY2(focusedInView().isEmpty(), qPrintable(focusedInView()));
 }
 
 void TestKeyboard::menuAndDialogByKeyboardGiveTheFocusBack() {

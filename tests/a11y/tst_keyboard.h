@@ -16,6 +16,8 @@ private slots:
     void focusChainInReadingOrderWithANameAtEveryStop_data();
     void focusChainInReadingOrderWithANameAtEveryStop();
     void spaceAndEnterAct();
+    void tabAndShiftTabKeepTheFocusInView_data();
+    void tabAndShiftTabKeepTheFocusInView();
     void menuAndDialogByKeyboardGiveTheFocusBack();
     void escapeClosesTheMenu();
     void projectionPageByKeyboard();
@@ -26,7 +28,8 @@ private slots:
     void newCheckResultsKeepTheFocusInACheckRow();
 
 private:
-    void show(const QString& statusJson, const QString& language = QStringLiteral("en"));
+    void show(const QString& statusJson, const QString& language = QStringLiteral("en"),
+              QSize size = {760, 1400});
     QStringList focusChain();
     QString activeFocusName();
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -31,6 +31,13 @@ class Texts:
     autostart: str
     running_title: str
     stopped: str  # the start of the alert after the server stopped by itself
+    checks: str  # the machine checks' row, before its summary
+    more: str
+    stop_item: str
+    stop_title: str
+    stop_body: str  # the start of the stop dialog's warning
+    keep: str
+    stop: str
 
 
 CASES = {
@@ -40,6 +47,13 @@ CASES = {
         autostart="Start at boot",
         running_title="The exam server is running",
         stopped="The exam server stopped at ",
+        checks="Check this machine: ",
+        more="More actions",
+        stop_item="Stop exam server…",
+        stop_title="Stop the exam server?",
+        stop_body="Your computer keeps running",
+        keep="Keep running",
+        stop="Stop exam server",
     ),
     "vi": Texts(
         restart="Khởi động lại máy chủ thi",
@@ -47,6 +61,13 @@ CASES = {
         autostart="Tự chạy khi bật máy",
         running_title="Máy chủ thi đang chạy",
         stopped="Máy chủ thi đã dừng lúc ",
+        checks="Kiểm tra máy này: ",
+        more="Thao tác khác",
+        stop_item="Dừng máy chủ thi…",
+        stop_title="Dừng máy chủ thi?",
+        stop_body="Máy tính của bạn vẫn chạy",
+        keep="Không dừng",
+        stop="Dừng máy chủ thi",
     ),
 }
 
@@ -108,6 +129,94 @@ def check_page(nodes, texts, checks):
                and not n.name.strip()]
     checks.expect(not unnamed, "every push button and toggle has a name",
                   "; ".join(n.line().strip() for n in unnamed))
+
+
+def check_alerts_and_address(nodes, checks):
+    """No empty alert stands in the tree; the exam machines' address is text, not a filler."""
+    from a11y_tree import TEXT_ROLES
+    from gi.repository import Atspi
+
+    alerts = {Atspi.Role.ALERT, Atspi.Role.NOTIFICATION}
+    empty = [n for n in nodes if n.role in alerts and not n.name.strip()]
+    checks.expect(not empty, "no alert without a text is in the tree",
+                  "; ".join(n.line().strip() for n in empty))
+    addresses = [n for n in nodes if n.name.startswith("http://") and n.role != Atspi.Role.PUSH_BUTTON]
+    textual = TEXT_ROLES | {Atspi.Role.TEXT}
+    checks.expect(bool(addresses) and all(n.role in textual for n in addresses),
+                  "the exam machines' address is text (a label or text)",
+                  "; ".join(n.line().strip() for n in addresses) or "no address found")
+
+
+def _find(app, condition, what, timeout=10):
+    import a11y_tree
+
+    def found():
+        return next((n for n in a11y_tree.walk(app) if condition(n)), None)
+
+    return a11y_tree.wait_for(what, found, timeout)
+
+
+def check_checks_row(desktop, texts, checks):
+    """The machine checks' row is told as folded or unfolded, never as checked, and follows a
+    press."""
+    import a11y_tree
+
+    app = a11y_tree.application(desktop.panel.pid)
+    row = _find(app, lambda n: n.name.startswith(texts.checks), f"the row {texts.checks!r}")
+    checks.expect({"expandable", "collapsed"} <= row.states and "checked" not in row.states
+                  and "expanded" not in row.states,
+                  "the machine checks' row is expandable and collapsed, not checked", row.line())
+    a11y_tree.press(row)
+    try:
+        row = _find(app, lambda n: n.name.startswith(texts.checks) and "expanded" in n.states,
+                    "the row unfolded")
+        checks.expect("collapsed" not in row.states and "checked" not in row.states,
+                      "pressed, the row is expanded", row.line())
+    except TimeoutError as error:
+        checks.expect(False, "pressed, the row is expanded", str(error))
+    a11y_tree.press(row)
+    try:
+        _find(app, lambda n: n.name.startswith(texts.checks) and "collapsed" in n.states,
+              "the row folded again")
+        checks.expect(True, "pressed again, the row is collapsed")
+    except TimeoutError as error:
+        checks.expect(False, "pressed again, the row is collapsed", str(error))
+
+
+def check_stop_dialog(desktop, texts, checks):
+    """The stop confirmation reads as it looks: its title, its warning, then its buttons."""
+    import a11y_tree
+    from a11y_tree import PUSH_BUTTON
+
+    app = a11y_tree.application(desktop.panel.pid)
+    more = _find(app, lambda n: n.role == PUSH_BUTTON and n.name == texts.more, texts.more)
+    a11y_tree.press(more)
+    item = _find(app, lambda n: n.name == texts.stop_item and "showing" in n.states,
+                 f"the menu entry {texts.stop_item!r}")
+    a11y_tree.press(item)
+    _find(app, lambda n: n.role == PUSH_BUTTON and n.name == texts.keep and "showing" in n.states,
+          f"the dialog's {texts.keep!r}")
+    nodes = [n for n in a11y_tree.walk(app) if "showing" in n.states]
+    names = [n.name for n in nodes]
+
+    def first(condition):
+        return next((i for i, n in enumerate(nodes) if condition(n)), None)
+
+    title = first(lambda n: n.name == texts.stop_title)
+    body = first(lambda n: n.name.startswith(texts.stop_body))
+    keep = first(lambda n: n.role == PUSH_BUTTON and n.name == texts.keep)
+    stop = first(lambda n: n.role == PUSH_BUTTON and n.name == texts.stop)
+    in_order = None not in (title, body, keep, stop) and title < body < min(keep, stop)
+    checks.expect(in_order, "the stop dialog reads title, warning, then its buttons",
+                  f"at {title}, {body}, {keep}, {stop} of {names}")
+    a11y_tree.press(nodes[keep] if keep is not None else more)
+    try:
+        a11y_tree.wait_for("the dialog closed", lambda: not any(
+            n.name == texts.keep and "showing" in n.states for n in a11y_tree.walk(app)), 10)
+    except TimeoutError as error:
+        checks.expect(False, str(error))
+    checks.expect(not any("stop" in call for call in desktop.calls()),
+                  f"{texts.keep!r} stopped nothing", f"the tool ran {desktop.calls()}")
 
 
 def read_main_page(desktop, texts, tree_file):
@@ -246,6 +355,9 @@ def run_panel(args):
             try:
                 nodes = read_main_page(desktop, texts, tree_file)
                 check_page(nodes, texts, checks)
+                check_alerts_and_address(nodes, checks)
+                check_checks_row(desktop, texts, checks)
+                check_stop_dialog(desktop, texts, checks)
                 check_stop_alert(desktop, texts, checks, args.attention_watch)
                 # Running again: the restart is back.
                 nodes = read_main_page(desktop, texts, tree_file)

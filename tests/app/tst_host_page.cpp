@@ -201,4 +201,53 @@ void TestHostPage::switchingTheLanguageChangesEveryTextWithoutARead() {
     QCOMPARE(page_->container().read(proctyl::hostLocaleProvider), QStringLiteral("vi"));
 }
 
+// The simulated tool says so in its status; the real one never does. The brand bar then tells
+// that the server on screen is a practice one.
+void TestHostPage::aSimulatedServerIsShownAsOneForPractice_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("simulated");
+    QTest::addColumn<QString>("chip");
+    QTest::newRow("real, en") << "en"
+                              << "" << QString();
+    QTest::newRow("real, vi") << "vi"
+                              << "" << QString();
+    QTest::newRow("says false") << "en"
+                                << R"(, "simulated": false)" << QString();
+    QTest::newRow("simulated, en") << "en"
+                                   << R"(, "simulated": true)"
+                                   << "Practice server (simulated)";
+    QTest::newRow("simulated, vi")
+        << "vi"
+        << R"(, "simulated": true)" << QString::fromUtf8("Máy chủ thực hành (mô phỏng)");
+}
+
+void TestHostPage::aSimulatedServerIsShownAsOneForPractice() {
+    QFETCH(QString, language);
+    QFETCH(QString, simulated);
+    QFETCH(QString, chip);
+    cli_->alwaysFor["status"] = ScriptedHostCli::result(
+        0, QStringLiteral(R"({"installed": true, "running": true, "responding": true)") +
+               simulated + QStringLiteral("}"));
+    std::shared_ptr<proctyl::HostCli> cli = cli_;
+    auto overrides = testing_support::languageOverrides(
+        "en", std::make_shared<testing_support::MemoryLangStore>(language));
+    overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
+    page_ = std::make_unique<testing_support::QmlViewFixture>(overrides);
+    QVERIFY(page_->show("HostPage.qml"));
+    QVERIFY(page_->visibleItem("status-card"));
+    QQuickItem* shown = page_->visibleItem("brand-practice");
+    QCOMPARE(shown != nullptr, !chip.isEmpty());
+    if (!shown)
+        return;
+    QCOMPARE(page_->textOf("brand-practice-text"), chip);
+    // Inside the bar, at its end, beside the brand mark.
+    QQuickItem* bar = page_->visibleItem("brand-bar");
+    const QRectF inBar = shown->mapRectToItem(bar, QRectF(0, 0, shown->width(), shown->height()));
+    QVERIFY(QRectF(0, 0, bar->width(), bar->height()).contains(inBar));
+    QCOMPARE(qRound(bar->width() - inBar.right()), 24);
+    QQuickItem* name = page_->visibleItem("brand-name");
+    QVERIFY(name->mapRectToItem(bar, QRectF(0, 0, name->width(), name->height())).right() <
+            inBar.left());
+}
+
 QTEST_MAIN(TestHostPage)

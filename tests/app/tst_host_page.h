@@ -22,6 +22,8 @@ private slots:
     void timedOutReadSaysTheMachineMayBeBusy();
     void contentIsAColumnOfAtMost640();
     void switchingTheLanguageChangesEveryTextWithoutARead();
+    void aSimulatedServerIsShownAsOneForPractice_data();
+    void aSimulatedServerIsShownAsOneForPractice();
 
 private:
     std::shared_ptr<testing_support::ScriptedHostCli> cli_;

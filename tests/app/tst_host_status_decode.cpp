@@ -22,6 +22,7 @@ void TestHostStatusDecode::emptyObjectGivesEveryDefault() {
     QCOMPARE(status.logDir, QString());
     QCOMPARE(status.port, 8080);
     QVERIFY(status.urls.isEmpty());
+    QVERIFY(!status.simulated);
 }
 
 void TestHostStatusDecode::fullObject() {
@@ -29,7 +30,7 @@ void TestHostStatusDecode::fullObject() {
         "autostart": true, "version": "1.4.2", "build": "317", "cliVersion": "1.4.3",
         "port": 8443, "urls": ["http://10.0.0.5:8443/", "http://[fe80::1]:8443/"],
         "logDir": "C:\\ProgramData\\Exam\\logs", "rootExists": false, "diskFreeBytes": 536870912,
-        "unknownKey": {"ignored": [1, 2]}})");
+        "simulated": true, "unknownKey": {"ignored": [1, 2]}})");
     QVERIFY(status.installed && status.running && !status.responding && status.autostart);
     QCOMPARE(*status.version, "1.4.2");
     QCOMPARE(*status.build, "317");
@@ -39,6 +40,7 @@ void TestHostStatusDecode::fullObject() {
     QCOMPARE(status.logDir, R"(C:\ProgramData\Exam\logs)");
     QCOMPARE(status.rootExists, std::optional<bool>(false));
     QCOMPARE(*status.diskFreeBytes, 536870912);
+    QVERIFY(status.simulated);
 }
 
 void TestHostStatusDecode::numbers_data() {
@@ -87,6 +89,7 @@ void TestHostStatusDecode::wrongTypeFailsTheWholeRead_data() {
     QTest::newRow("rootExists as number") << R"({"rootExists": 0})";
     QTest::newRow("diskFreeBytes as bool") << R"({"diskFreeBytes": true})";
     QTest::newRow("logDir as object") << R"({"logDir": {}})";
+    QTest::newRow("simulated as string") << R"({"simulated": "yes"})";
 }
 
 void TestHostStatusDecode::wrongTypeFailsTheWholeRead() {

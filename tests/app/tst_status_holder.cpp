@@ -217,7 +217,7 @@ void TestStatusHolder::control() {
     QVERIFY(outcome);
     QCOMPARE(outcome->has_value(), failed);
     if (failed)
-        QVERIFY(outcome->value().startsWith("That did not work."));
+        QVERIFY(outcome->value().startsWith("Stopping the exam server did not work. If "));
     QVERIFY(!value().value()->running);
 
     const auto stops = cli_->runsOf("stop");
@@ -251,7 +251,7 @@ void TestStatusHolder::controlWhoseToolFailsToAnswerRefreshesNothing() {
               [&](const std::exception&) { threw = true; });
     QVERIFY(!threw);
     QVERIFY(outcome && outcome->has_value());
-    QVERIFY(outcome->value().startsWith("That did not work."));
+    QVERIFY(outcome->value().startsWith("Starting the exam server did not work. If "));
     QCOMPARE(cli_->runsOf("status").size(), std::size_t(1));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -91,6 +92,42 @@ void TestBundle::aSignalEndsThePanelAsClosingItsWindowDoes() {
     QTRY_VERIFY_WITH_TIMEOUT(hung().isEmpty(), 10000);
     QCOMPARE(panel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(panel.exitCode(), 0);
+}
+
+// An installation whose QML modules are gone (a qml folder deleted or never unpacked; here the
+// bundle's qt.conf points the modules at a folder that does not exist): the panel cannot make its
+// page and ends at once with exit code 1 and one line on standard error, rather than running on
+// unseen and reading the status every 5 seconds.
+void TestBundle::withoutItsQmlModulesThePanelEndsWithOneLine() {
+    QTemporaryDir place;
+    const QString bundle = place.filePath("bundle");
+    QVERIFY(bundle_testing::layOutBundle(bundle));
+    QFile configuration(bundle + "/qt.conf");
+    QVERIFY(configuration.open(QIODevice::WriteOnly));
+    configuration.write(
+        "[Paths]\nPlugins = " + QLibraryInfo::path(QLibraryInfo::PluginsPath).toUtf8() +
+        "\nQmlImports = " + bundle.toUtf8() + "/qml\n");
+    configuration.close();
+    faults::SimFolder sim;
+
+    QProcess panel;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", place.path());
+    environment.insert("XDG_RUNTIME_DIR", place.path());
+    panel.setProcessEnvironment(environment);
+    panel.start(bundle + "/proctyl_host", {});
+    QVERIFY(panel.waitForStarted());
+    const bool ended = panel.waitForFinished(20000);
+    if (!ended)
+        panel.kill();
+    QVERIFY2(ended, "the panel ran on without its page");
+    QCOMPARE(panel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(panel.exitCode(), 1);
+    const QByteArray error = panel.readAllStandardError();
+    QVERIFY2(error.startsWith("Failed to create the main page: ") && error.count('\n') == 1 &&
+                 error.endsWith('\n'),
+             error.constData());
 }
 
 QTEST_GUILESS_MAIN(TestBundle)

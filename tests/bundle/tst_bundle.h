@@ -9,4 +9,5 @@ private slots:
     void copiedBundleReadsItsOwnServerEveryFiveSeconds();
     void aSignalEndsThePanelAsClosingItsWindowDoes_data();
     void aSignalEndsThePanelAsClosingItsWindowDoes();
+    void withoutItsQmlModulesThePanelEndsWithOneLine();
 };

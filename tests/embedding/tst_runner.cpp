@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "x_work_area.h"
+
 namespace {
 
 enum class Module { TestModule, None, WithoutEntry };
@@ -44,13 +46,16 @@ struct Run {
 };
 
 Run runHost(const QTemporaryDir& folder, const QStringList& arguments,
-            const QString& runtimeFolder = {}) {
+            const QString& platform = QString(), const QString& runtimeFolder = QString()) {
     QProcess host;
     // Qt complains on standard error when the session has none.
     QTemporaryDir runtime;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        runtimeFolder.isEmpty() ? runtime.path() : runtimeFolder);
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
     host.setProcessEnvironment(environment);
     // Started from elsewhere: the bundle must find its parts from its own folder.
     host.setWorkingDirectory(QDir::tempPath());
@@ -114,6 +119,36 @@ QList<QByteArray> stacking() {
     return order;
 }
 
+bool onOffscreen() {
+    return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen"));
+}
+
+// The offscreen platform with one screen of `size`, written into `folder`.
+QString offscreenScreen(const QTemporaryDir& folder, QSize size) {
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("screens.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return {};
+    }
+    file.write(
+        QJsonDocument(QJsonObject{{"screens", QJsonArray{QJsonObject{{"name", "screen"},
+                                                                     {"x", 0},
+                                                                     {"y", 0},
+                                                                     {"width", size.width()},
+                                                                     {"height", size.height()},
+                                                                     {"logicalDpi", 96},
+                                                                     {"logicalBaseDpi", 96},
+                                                                     {"dpr", 1}}}}})
+            .toJson());
+    return QStringLiteral("offscreen:configfile=") + path;
+}
+
+// The window's size in the test module's report of its first frame.
+QSize reportedSize(const Run& run) {
+    const QJsonObject report = QJsonDocument::fromJson(run.standardOutput.trimmed()).object();
+    return {report.value("width").toInt(), report.value("height").toInt()};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Module)
@@ -123,10 +158,14 @@ class RunnerTest : public QObject {
 
 private slots:
     void showsTheModuleAndEndsWhenItQuits();
+    void windowFitsTheRoomOfItsScreen_data();
+    void windowFitsTheRoomOfItsScreen();
+    void windowFitsBesideTheDesktopsPanel();
     void failsWithoutAUsableModule_data();
     void failsWithoutAUsableModule();
     void secondStartBringsTheFirstForwardAndEnds();
     void noSessionFilesInAFolderOthersMayWrite();
+    void aModuleWithoutItsPageEndsTheProgram();
 };
 
 void RunnerTest::showsTheModuleAndEndsWhenItQuits() {
@@ -136,7 +175,9 @@ void RunnerTest::showsTheModuleAndEndsWhenItQuits() {
     const QStringList arguments{QStringLiteral("--root-delay-ms=50"),
                                 QStringLiteral("--quit-after-first-frame"),
                                 QStringLiteral("Grüße, ĉiuj"), QStringLiteral("two words")};
-    const Run run = runHost(folder, arguments);
+    // A screen with room for the whole window.
+    const Run run = runHost(folder, arguments,
+                            onOffscreen() ? offscreenScreen(folder, {1920, 1200}) : QString());
     QVERIFY2(run.exitCode == 0, run.standardError.constData());
 
     const QJsonObject report = QJsonDocument::fromJson(run.standardOutput.trimmed()).object();
@@ -148,6 +189,46 @@ void RunnerTest::showsTheModuleAndEndsWhenItQuits() {
     QCOMPARE(report.value("arguments").toArray(), QJsonArray::fromStringList(arguments));
     QCOMPARE(report.value("assets").toString(),
              QDir(folder.path()).filePath(QStringLiteral("data/" PROCTYL_ASSET_FOLDER)));
+}
+
+// The window asks for 760 x 820 and takes no more than the room its screen gives windows: on a
+// small laptop the bottom of the page would otherwise lie below the screen.
+void RunnerTest::windowFitsTheRoomOfItsScreen_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("room for all of it") << QSize(1920, 1200) << QSize(760, 820);
+    QTest::newRow("exactly its size") << QSize(760, 820) << QSize(760, 820);
+    QTest::newRow("1366 x 768 less a 40-pixel panel") << QSize(1366, 728) << QSize(760, 728);
+    QTest::newRow("1280 x 720 less a 40-pixel panel") << QSize(1280, 680) << QSize(760, 680);
+    QTest::newRow("narrower and lower") << QSize(640, 480) << QSize(640, 480);
+}
+
+void RunnerTest::windowFitsTheRoomOfItsScreen() {
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    if (!onOffscreen()) {
+        QSKIP("sizes its screen through the offscreen platform");
+    }
+    QTemporaryDir folder;
+    QVERIFY(layOutBundle(folder, Module::TestModule));
+    const Run run = runHost(folder, {QStringLiteral("--quit-after-first-frame")},
+                            offscreenScreen(folder, room));
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QCOMPARE(reportedSize(run), window);
+}
+
+// On an X server, the room is the screen less what the desktop's panels take (the work area).
+void RunnerTest::windowFitsBesideTheDesktopsPanel() {
+    if (onOffscreen() || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        QSKIP("needs an X server (scripts/on-xvfb gives it one)");
+    }
+    const XWorkArea panel(0, 0, 1280, 700);
+    QVERIFY(panel.set());
+    QTemporaryDir folder;
+    QVERIFY(layOutBundle(folder, Module::TestModule));
+    const Run run = runHost(folder, {QStringLiteral("--quit-after-first-frame")});
+    QVERIFY2(run.exitCode == 0, run.standardError.constData());
+    QCOMPARE(reportedSize(run), QSize(760, 700));
 }
 
 void RunnerTest::failsWithoutAUsableModule_data() {
@@ -185,7 +266,7 @@ void RunnerTest::secondStartBringsTheFirstForwardAndEnds() {
     QVERIFY(!coverWindow.isEmpty());
     QVERIFY(stacking().indexOf(firstWindow) < stacking().indexOf(coverWindow));
 
-    const Run second = runHost(folder, {}, runtime.path());
+    const Run second = runHost(folder, {}, {}, runtime.path());
     QCOMPARE(second.exitCode, 0);
     QCOMPARE(second.standardError, QByteArray());
     QTRY_VERIFY(stacking().indexOf(firstWindow) > stacking().indexOf(coverWindow));
@@ -195,7 +276,7 @@ void RunnerTest::secondStartBringsTheFirstForwardAndEnds() {
     first.reset();  // killed: its socket stays behind
     auto again = std::make_unique<OpenRunner>(folder, runtime.path());
     QVERIFY(!windowOf(again->process.processId()).isEmpty());
-    QCOMPARE(runHost(folder, {}, runtime.path()).exitCode, 0);
+    QCOMPARE(runHost(folder, {}, {}, runtime.path()).exitCode, 0);
     QCOMPARE(again->process.state(), QProcess::Running);
 }
 
@@ -212,6 +293,17 @@ void RunnerTest::noSessionFilesInAFolderOthersMayWrite() {
     QVERIFY(!windowOf(panel.process.processId()).isEmpty());
     QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList());
+}
+
+// A module that cannot make its page ends the program as a runner that cannot make its view does:
+// exit code 1 and one line on standard error, not a program running on with no window.
+void RunnerTest::aModuleWithoutItsPageEndsTheProgram() {
+    QTemporaryDir folder;
+    QVERIFY(layOutBundle(folder, Module::TestModule));
+    const Run run = runHost(folder, {QStringLiteral("--fail=The page is\nmissing.")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.standardError, QByteArray("The page is missing.\n"));
+    QCOMPARE(run.standardOutput, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(RunnerTest)

@@ -149,10 +149,12 @@ void TestFaults::administratorRightsRefusedTwice() {
     QVERIFY(shown->settled());
     QVERIFY(shown->click(QStringLiteral("status-restart")));
     QTRY_VERIFY_WITH_TIMEOUT(shown->visibleItem(QStringLiteral("talvir-toast")), 10000);
-    QCOMPARE(shown->textOf(QStringLiteral("talvir-toast-message")),
-             QStringLiteral("That did not work. If you just pressed Cancel at the password prompt, "
-                            "try again; if it keeps failing, open the log folder and send it to "
-                            "support."));
+    QCOMPARE(
+        shown->textOf(QStringLiteral("talvir-toast-message")),
+        QStringLiteral("Restarting the exam server did not work. If you just pressed Cancel at "
+                       "the password prompt, "
+                       "try again; if it keeps failing, open the log folder and send it to "
+                       "support."));
     const QStringList restarts = sim_->calls(QStringLiteral("restart"));
     QCOMPARE(restarts.size(), 2);
     QVERIFY(restarts[1].contains(QStringLiteral("\"elevated\":true")));

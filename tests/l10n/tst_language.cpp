@@ -117,11 +117,49 @@ void TestLanguage::placeholdersAgreeBetweenTheLanguages() {
 }
 
 void TestLanguage::onlyTheTwoLanguagesHaveACatalogue() {
-    QCOMPARE(proctyl::lookupHostL10n("en")->controlFailed().left(17), QString("That did not work"));
+    QVERIFY(proctyl::lookupHostL10n("en")->controlFailed("stop").startsWith("Stopping"));
     QCOMPARE(proctyl::lookupHostL10n("vi")->updateCheckFailed(),
              QString::fromUtf8("Chưa kiểm tra được bản mới."));
     QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("fr"));
     QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("EN"));
+}
+
+// The toast after a failed command says which action failed, then what to do next.
+void TestLanguage::aFailedCommandIsNamed_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("named");
+    const auto row = [](const char* language, const char* command, const char* named) {
+        QTest::addRow("%s, %s", language, command)
+            << QString(language) << QString(command) << QString::fromUtf8(named);
+    };
+    row("en", "start", "Starting the exam server did not work.");
+    row("en", "restart", "Restarting the exam server did not work.");
+    row("en", "stop", "Stopping the exam server did not work.");
+    row("en", "enable", "Turning on start at boot did not work.");
+    row("en", "disable", "Turning off start at boot did not work.");
+    row("en", "reset", "That did not work.");
+    row("vi", "start", "Chưa chạy được máy chủ thi.");
+    row("vi", "restart", "Chưa khởi động lại được máy chủ thi.");
+    row("vi", "stop", "Chưa dừng được máy chủ thi.");
+    row("vi", "enable", "Chưa bật được chế độ tự chạy khi bật máy.");
+    row("vi", "disable", "Chưa tắt được chế độ tự chạy khi bật máy.");
+    row("vi", "", "Chưa thực hiện được.");
+}
+
+void TestLanguage::aFailedCommandIsNamed() {
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(QString, named);
+    const QString next =
+        language == u"en"
+            ? QStringLiteral(
+                  " If you just pressed Cancel at the password prompt, try again; if it "
+                  "keeps failing, open the log folder and send it to support.")
+            : QString::fromUtf8(
+                  " Nếu bạn vừa bấm Huỷ khi được hỏi mật khẩu thì hãy thử lại; nếu "
+                  "vẫn lỗi, mở thư mục nhật ký và gửi cho bộ phận hỗ trợ.");
+    QCOMPARE(proctyl::lookupHostL10n(language)->controlFailed(command), named + next);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

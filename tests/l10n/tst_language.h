@@ -14,4 +14,6 @@ private slots:
     void catalogueHasEveryTextInBothLanguages();
     void placeholdersAgreeBetweenTheLanguages();
     void onlyTheTwoLanguagesHaveACatalogue();
+    void aFailedCommandIsNamed_data();
+    void aFailedCommandIsNamed();
 };

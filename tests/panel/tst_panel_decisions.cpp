@@ -130,7 +130,7 @@ void TestPanelDecisions::checkSummary_data() {
         << 0 << QList<HostCheck>{check("warn"), check("warn"), check("warn")} << "3 warnings"
         << "3 cảnh báo" << SummaryTone::Warning;
     QTest::newRow("one failure and two warnings")
-        << 0 << QList<HostCheck>{check("warn"), check("fail"), check("warn")} << "1 problems to fix"
+        << 0 << QList<HostCheck>{check("warn"), check("fail"), check("warn")} << "1 problem to fix"
         << "1 lỗi cần xử lý" << SummaryTone::Danger;
     QTest::newRow("twelve failures")
         << 0 << QList<HostCheck>(12, check("fail")) << "12 problems to fix"

@@ -23,9 +23,8 @@ const char* checks = R"({"checks": [{"id": "port", "level": "ok", "title": "Port
     {"id": "sleep", "level": "warn", "title": "Sleep is on", "detail": "The machine sleeps after 10 minutes.",
      "fix": "Turn sleep off while exams run."}]})";
 const QString controlFailed = QStringLiteral(
-    "That did not work. If you just pressed Cancel at the password prompt, try again; if it keeps "
-    "failing, "
-    "open the log folder and send it to support.");
+    "Restarting the exam server did not work. If you just pressed Cancel at the password prompt, "
+    "try again; if it keeps failing, open the log folder and send it to support.");
 
 // Toasts while they still fade in count too.
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {

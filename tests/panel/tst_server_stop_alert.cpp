@@ -166,9 +166,9 @@ void TestServerStopAlert::texts_data() {
         << "Máy chủ thi ngừng phản hồi lúc 10:42. Máy thi không kết nối được cho đến khi máy chủ "
            "chạy lại.";
     QTest::newRow("runs again, en") << "en" << alert(Kind::RunsAgain, QTime(10, 44))
-                                    << "The exam server runs again since 10:44.";
+                                    << "The exam server is running again (since 10:44).";
     QTest::newRow("runs again, vi")
-        << "vi" << alert(Kind::RunsAgain, QTime(10, 44)) << "Máy chủ thi chạy lại từ 10:44.";
+        << "vi" << alert(Kind::RunsAgain, QTime(10, 44)) << "Máy chủ thi đã chạy lại (từ 10:44).";
     // 24-hour time with two digits, whatever the machine's locale says.
     QTest::newRow("afternoon, single digits")
         << "en" << alert(Kind::Stopped, QTime(14, 5, 59))

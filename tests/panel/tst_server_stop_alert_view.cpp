@@ -149,7 +149,7 @@ void TestServerStopAlertView::runningAgainTurnsToSuccessAndClosesAfter10s() {
     readAt(QTime(10, 44, 3), answering);
     QVERIFY(page_->visibleItem("server-stop-alert"));
     QCOMPARE(page_->textOf("talvir-alert-message"),
-             QStringLiteral("The exam server runs again since 10:44."));
+             QStringLiteral("The exam server is running again (since 10:44)."));
     QCOMPARE(page_->visibleItem("talvir-alert-icon")->property("name").toString(),
              QStringLiteral("check_circle_outline"));
     QVERIFY(!page_->visibleItem("server-stop-alert-action"));

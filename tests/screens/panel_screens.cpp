@@ -214,7 +214,47 @@ const std::map<QString, Scene> scenes = {
      [](auto& page, auto&) {
          return page.click("status-restart") && waitFor(page, "talvir-toast");
      }},
+    // A restart that fails (its tool answers 1): the toast says which action failed.
+    {"failed-restart-toast",
+     [](auto& page, auto& cli) {
+         cli.alwaysFor["restart"] = ScriptedHostCli::result(1);
+         return page.click("status-restart") && waitFor(page, "talvir-toast");
+     }},
+    {"large-text-2", [](auto& page, auto&) { return waitFor(page, "status-title"); }},
+    // The whole page at twice the text, the checks unfolded, in a window as tall as it.
+    {"large-text-2-tall",
+     [](auto& page, auto&) {
+         return page.click("machine-checks-row") && waitFor(page, "check-row");
+     }},
+    {"large-text-2-stop-dialog",
+     [](auto& page, auto&) {
+         return page.click("status-more") && waitFor(page, "status-stop") &&
+                page.click("status-stop") && waitFor(page, "stop-dialog-confirm");
+     }},
+    // A window lower than the page: the footer's last link, reached by Tab, scrolled into view.
+    {"focus-footer-low-window", [](auto& page, auto&) { return tabTo(page, "footer-logs"); }},
+    {"focus-restart-after-wrap-low-window",
+     [](auto& page, auto&) {
+         if (!tabTo(page, "footer-logs"))
+             return false;
+         key(page, Qt::Key_Tab);
+         QQuickItem* focused = page.view().activeFocusItem();
+         return focused && focused->objectName() == "status-restart";
+     }},
 };
+
+// The text's scale and the window's size of a scene.
+qreal scaleOf(const QString& scene) {
+    if (scene.startsWith(u"large-text-2"))
+        return 2.0;
+    return scene == u"large-text" ? 1.5 : 1.0;
+}
+
+QSize sizeOf(const QString& scene) {
+    if (scene.endsWith(u"-tall"))
+        return {760, 2300};
+    return scene.endsWith(u"low-window") ? QSize(760, 560) : QSize(760, 820);
+}
 
 }  // namespace
 
@@ -257,9 +297,9 @@ int main(int argc, char** argv) {
                 "en", std::make_shared<testing_support::MemoryLangStore>(language));
             overrides.push_back(proctyl::hostCliProvider.overrideWithValue(asCli));
             testing_support::QmlViewFixture page(overrides);
-            if (name == "large-text")
-                page.installScaledTheme(1.5);
-            if (!page.show("ProctylHostApp.qml", {760, 820}) || !waitFor(page, "status-card")) {
+            if (scaleOf(name) != 1.0)
+                page.installScaledTheme(scaleOf(name));
+            if (!page.show("ProctylHostApp.qml", sizeOf(name)) || !waitFor(page, "status-card")) {
                 qCritical("panel_screens: %s (%s) did not come up", qPrintable(name),
                           qPrintable(language));
                 ++failures;

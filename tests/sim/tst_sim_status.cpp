@@ -49,11 +49,12 @@ void TestSimStatus::defaultStateIsCreated() {
     const QJsonObject status = run.json();
     QCOMPARE(status.keys(), (QStringList{"autostart", "build", "cliVersion", "diskFreeBytes",
                                          "installed", "logDir", "port", "responding", "rootExists",
-                                         "running", "urls", "version"}));
+                                         "running", "simulated", "urls", "version"}));
     for (const char* key : {"installed", "running", "responding", "autostart"}) {
         QCOMPARE(status.value(key), true);
     }
     QCOMPARE(status.value("rootExists"), false);
+    QCOMPARE(status.value("simulated"), true);
     QCOMPARE(status.value("version"), "1.4.2");
     QCOMPARE(status.value("build"), "317");
     QCOMPARE(status.value("cliVersion"), "1.4.2");

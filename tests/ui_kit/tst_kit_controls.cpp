@@ -1,11 +1,13 @@
 #include "tst_kit_controls.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QtTest>
 
 #include "color_reference.h"
+#include "controls/talvir_focus_scroll.h"
 #include "kit_view.h"
 
 namespace {
@@ -358,6 +360,149 @@ Row {
     QTest::keyClick(&view.window(), Qt::Key_Tab);
     QVERIFY(ringOf("third")->isVisible());
     QVERIFY(!ringOf("second")->isVisible());
+}
+
+// Down in an open menu highlights an item with a fill of 1.1:1 against the menu; the ring says
+// where the keyboard is.
+void TestKitControls::menuItemOfTheKeyboardShowsTheRing() {
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import TalvirUi
+Item {
+    width: 300; height: 200
+    TalvirMenu {
+        objectName: "menu"
+        TalvirMenuItem { objectName: "stop"; text: "Stop" }
+        TalvirMenuItem { objectName: "quit"; text: "Quit" }
+    }
+})"));
+    view.window().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&view.window()));
+    QObject* menu = view.root()->findChild<QObject*>(QStringLiteral("menu"));
+    QVERIFY(menu);
+    QMetaObject::invokeMethod(menu, "open");
+    // The menu's items stand in the window's overlay, above the root.
+    QQuickItem* overlay = view.window().contentItem();
+    const auto item = [&](const char* name) {
+        return view.find(QString::fromLatin1(name), overlay);
+    };
+    QTRY_VERIFY(item("stop"));
+    const auto ringOf = [&](const char* name) -> QQuickItem* {
+        QList<QQuickItem*> stack{item(name)};
+        while (!stack.isEmpty()) {
+            QQuickItem* item = stack.takeLast();
+            if (QByteArray(item->metaObject()->className()).contains("TalvirFocusRing"))
+                return item;
+            stack.append(item->childItems());
+        }
+        return nullptr;
+    };
+    QVERIFY(ringOf("stop") && ringOf("quit"));
+    QTest::keyClick(&view.window(), Qt::Key_Down);
+    QTRY_VERIFY(item("stop")->property("highlighted").toBool());
+    QVERIFY(ringOf("stop")->isVisible());
+    QVERIFY(!ringOf("quit")->isVisible());
+    QCOMPARE(argbHex(QQmlProperty::read(ringOf("stop"), "border.color").value<QColor>()),
+             QStringLiteral("#FF6D28D9"));
+    QTest::keyClick(&view.window(), Qt::Key_Down);
+    QTRY_VERIFY(ringOf("quit")->isVisible());
+    QVERIFY(!ringOf("stop")->isVisible());
+}
+
+// A view 300 high over content 1000 high, kept 16 around the focused span.
+void TestKitControls::focusedSpanIsScrolledIntoView_data() {
+    QTest::addColumn<qreal>("contentY");
+    QTest::addColumn<qreal>("top");
+    QTest::addColumn<qreal>("bottom");
+    QTest::addColumn<qreal>("shown");
+    QTest::newRow("in view: stays") << 100.0 << 150.0 << 190.0 << 100.0;
+    QTest::newRow("just in view with its margin") << 100.0 << 116.0 << 384.0 << 100.0;
+    QTest::newRow("below the fold") << 0.0 << 500.0 << 540.0 << 256.0;
+    QTest::newRow("partly below") << 0.0 << 280.0 << 320.0 << 36.0;
+    QTest::newRow("above the view (Tab wrapped)") << 600.0 << 40.0 << 80.0 << 24.0;
+    QTest::newRow("near the top: not above the content") << 600.0 << 8.0 << 48.0 << 0.0;
+    QTest::newRow("near the end: not below the content") << 0.0 << 960.0 << 996.0 << 700.0;
+    QTest::newRow("taller than the view: its top") << 0.0 << 400.0 << 900.0 << 384.0;
+}
+
+void TestKitControls::focusedSpanIsScrolledIntoView() {
+    QFETCH(qreal, contentY);
+    QFETCH(qreal, top);
+    QFETCH(qreal, bottom);
+    QFETCH(qreal, shown);
+    QCOMPARE(talvir::ui::contentYShowing(contentY, 300, 1000, top, bottom, 16), shown);
+}
+
+// A screen reader walks a dialog's accessible children: the title, the text, then the buttons
+// below them, as a person reads it.
+void TestKitControls::dialogIsReadInTheOrderItShows() {
+    QAccessible::setActive(true);
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import QtQuick.Controls
+import TalvirUi
+Item {
+    TalvirDialog {
+        objectName: "dialog"
+        parent: Overlay.overlay
+        title: "Stop it?"
+        text: "It stops."
+        footer: Row {
+            TalvirTextButton { text: "Keep" }
+            TalvirFilledButton { text: "Stop" }
+        }
+    }
+})"));
+    QObject* dialog = view.root()->findChild<QObject*>(QStringLiteral("dialog"));
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY((text = view.find(QStringLiteral("dialog-text"), view.window().contentItem())));
+    // The names in the order a screen reader meets them below the dialog's own object.
+    QStringList names;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            const QString name = child->text(QAccessible::Name);
+            if (!name.isEmpty())
+                names << name;
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(text->parentItem()));
+    QCOMPARE(names, (QStringList{"Stop it?", "It stops.", "Keep", "Stop"}));
+    QAccessible::setActive(false);
+}
+
+// A row that unfolds more below it is expandable, and expanded or collapsed, for screen
+// readers, and never checked; a change is sent as a change of those states.
+void TestKitControls::expansionIsToldInPlaceOfChecked() {
+    QAccessible::setActive(true);
+    KitView view;
+    QVERIFY(view.show(R"(
+import QtQuick
+import TalvirUi
+TalvirListTile {
+    objectName: "row"
+    property bool open: false
+    text: "Check this machine"
+    onClicked: open = !open
+    TalvirExpansion.expanded: open
+})"));
+    QQuickItem* row = view.find(QStringLiteral("row"));
+    QVERIFY(row);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row);
+    QVERIFY(node);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Check this machine"));
+    QAccessible::State state = node->state();
+    QVERIFY(state.expandable && state.collapsed && !state.expanded);
+    QVERIFY(!state.checkable && !state.checked);
+    row->setProperty("open", true);
+    state = QAccessible::queryAccessibleInterface(row)->state();
+    QVERIFY(state.expandable && state.expanded && !state.collapsed && !state.checked);
+    QAccessible::setActive(false);
 }
 
 void TestKitControls::dialogTitleAndContentStyles() {

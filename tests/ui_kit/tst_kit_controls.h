@@ -21,7 +21,12 @@ private slots:
     void accessibleNameDefaultsToText_data();
     void accessibleNameDefaultsToText();
     void keyboardFocusShowsTheRing();
+    void menuItemOfTheKeyboardShowsTheRing();
+    void focusedSpanIsScrolledIntoView_data();
+    void focusedSpanIsScrolledIntoView();
     void dialogTitleAndContentStyles();
+    void dialogIsReadInTheOrderItShows();
+    void expansionIsToldInPlaceOfChecked();
     void pagesChangeWithoutTransition();
     void galleryShowsEveryControl();
 };

@@ -38,7 +38,6 @@ const QHash<QString, QString>& replacements() {
         {"surfaceContainer", "#FFF1F5F9"},
         {"surfaceContainerHigh", "#FFF1F5F9"},
         {"surfaceContainerHighest", "#FFE2E8F0"},
-        {"outline", "#FFCBD5E1"},
         {"outlineVariant", "#FFE2E8F0"},
         {"error", "#FFDC2626"},
         {"onError", "#FFFFFFFF"},

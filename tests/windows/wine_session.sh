@@ -8,6 +8,10 @@
 #                                      and of folders; puts the stand-in powershell.exe (and the
 #                                      DLLs beside it) where Windows keeps its PowerShell
 #   wine_session.sh run PROGRAM [ARG...]   runs a Windows program in the session
+#   wine_session.sh run-then-restart PROGRAM [ARG...]
+#                                      as run, then starts the wineserver and the keeper anew:
+#                                      for a program that changes what the wineserver keeps for
+#                                      every later program (a virtual desktop's monitors)
 #   wine_session.sh env                the session's variables, as shell exports (for eval)
 #   wine_session.sh stop               ends the keeper, the wineserver and Xvfb
 #
@@ -96,6 +100,7 @@ REG
         } >"$dir/handlers.reg"
         "${wine64[@]}" regedit /S "$dir/handlers.reg" >>"$dir/wineboot.log" 2>&1
     fi
+    printf '%s' "$keeper" >"$dir/keeper.path"
     powershell=${4:-}
     if [ -n "$powershell" ]; then
         # The panel starts PowerShell by this path only, as it starts Windows' own; Wine's stub
@@ -118,6 +123,22 @@ run)
     "${wine64[@]}" "$@" >"$output" 2>&1 </dev/null || status=$?
     cat "$output"
     rm -f "$output"
+    exit "$status"
+    ;;
+run-then-restart)
+    # A virtual desktop that a program makes leaves its monitor in the wineserver's display
+    # settings: every later program would see its size and its taskbar. A new wineserver reads
+    # the X screen's own again. The registry is saved when the wineserver ends.
+    shift
+    use_display
+    output=$(mktemp "$dir/run.XXXXXX")
+    status=0
+    "${wine64[@]}" "$@" >"$output" 2>&1 </dev/null || status=$?
+    cat "$output"
+    rm -f "$output"
+    "$wine_bin/wineserver" -k 2>/dev/null || true
+    "$wine_bin/wineserver" -w 2>/dev/null || true
+    setsid "${wine64[@]}" "$(cat "$dir/keeper.path")" </dev/null >>"$dir/keeper.log" 2>&1 &
     exit "$status"
     ;;
 run-watching-attention)
@@ -152,7 +173,7 @@ stop)
     stop_session
     ;;
 *)
-    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE [POWERSHELL_FOLDER]] | run PROGRAM [ARG...] | run-watching-attention WATCH LOG PROGRAM [ARG...] | env | stop" >&2
+    echo "usage: wine_session.sh start KEEPER_EXE [URL_RECORDER_EXE [POWERSHELL_FOLDER]] | run PROGRAM [ARG...] | run-then-restart PROGRAM [ARG...] | run-watching-attention WATCH LOG PROGRAM [ARG...] | env | stop" >&2
     exit 2
     ;;
 esac

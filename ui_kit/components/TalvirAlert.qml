@@ -17,19 +17,21 @@ Rectangle {
     readonly property var colors: TalvirTheme.palette.tone(tone)
 
     implicitWidth: 320
-    implicitHeight: row.implicitHeight + 32
+    implicitHeight: row.implicitHeight + 32 * TalvirTheme.textScale
     radius: 8
     color: colors.background
     border.width: 1
     border.color: colors.border
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
+    // An alert with nothing to say (one kept ready, hidden) is no alert to come across.
+    Accessible.ignored: message === ""
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        anchors.margins: 16 * TalvirTheme.textScale
+        spacing: 12 * TalvirTheme.textScale
 
         TalvirIcon {
             objectName: "talvir-alert-icon"
@@ -52,7 +54,7 @@ Rectangle {
             objectName: "talvir-alert-actions"
             Layout.alignment: Qt.AlignVCenter
             visible: children.length > 0
-            spacing: 8
+            spacing: 8 * TalvirTheme.textScale
         }
     }
 }

@@ -13,6 +13,7 @@ Item {
     property string subtitle
     // At the right end of the heading, e.g. a menu button; shown only with a title.
     property Item trailing: null
+    // Paddings at the usual text size; they grow with the text (TalvirTheme.textScale).
     property real padding: 16
     property real leftPadding: padding
     property real rightPadding: padding
@@ -20,6 +21,7 @@ Item {
     property real bottomPadding: padding
     default property alias content: body.data
     readonly property bool hasHeading: title !== ""
+    readonly property real sizeScale: TalvirTheme.textScale
 
     implicitWidth: 320
     implicitHeight: column.implicitHeight
@@ -33,7 +35,7 @@ Item {
     // whole card on every change inside it, twice for each step of a turning progress ring,
     // and cost start-up time and memory; the software renderer had no round corners at all.)
     readonly property bool clipsToFrame: Math.min(leftPadding, rightPadding, topPadding,
-                                                  bottomPadding) < tokens.radius
+                                                  bottomPadding) * sizeScale < tokens.radius
 
     onTrailingChanged: if (trailing) trailing.parent = trailingSlot
 
@@ -52,7 +54,7 @@ Item {
             objectName: "talvir-card-heading"
             visible: card.hasHeading
             width: parent.width
-            height: visible ? headingRow.implicitHeight + 32 : 0
+            height: visible ? headingRow.implicitHeight + 32 * card.sizeScale : 0
             implicitHeight: height
 
             RowLayout {
@@ -60,9 +62,9 @@ Item {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.leftMargin: 16
-                anchors.rightMargin: 8
-                anchors.topMargin: 16
+                anchors.leftMargin: 16 * card.sizeScale
+                anchors.rightMargin: 8 * card.sizeScale
+                anchors.topMargin: 16 * card.sizeScale
                 spacing: 0
 
                 ColumnLayout {
@@ -81,7 +83,7 @@ Item {
                     TalvirText {
                         objectName: "talvir-card-subtitle"
                         Layout.fillWidth: true
-                        Layout.topMargin: 2
+                        Layout.topMargin: 2 * card.sizeScale
                         visible: card.subtitle !== ""
                         text: card.subtitle
                         textStyle: TalvirTheme.type.bodySmall
@@ -106,15 +108,15 @@ Item {
 
         Item {
             width: parent.width
-            height: body.implicitHeight + card.topPadding + card.bottomPadding
+            height: body.implicitHeight + (card.topPadding + card.bottomPadding) * card.sizeScale
             implicitHeight: height
 
             Item {
                 id: body
                 objectName: "talvir-card-body"
-                x: card.leftPadding
-                y: card.topPadding
-                width: parent.width - card.leftPadding - card.rightPadding
+                x: card.leftPadding * card.sizeScale
+                y: card.topPadding * card.sizeScale
+                width: parent.width - (card.leftPadding + card.rightPadding) * card.sizeScale
                 height: implicitHeight
                 implicitHeight: childrenRect.height
 

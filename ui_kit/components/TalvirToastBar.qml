@@ -15,8 +15,9 @@ Rectangle {
     readonly property var colors: TalvirTheme.palette.tone(tone)
     readonly property bool wide: host.windowWidth >= 640
 
-    width: wide ? 420 : host.windowWidth - 30
-    height: Math.max(48, row.implicitHeight + 16)
+    width: wide ? Math.min(420 * TalvirTheme.textScale, host.windowWidth - 30)
+                : host.windowWidth - 30
+    height: Math.max(48 * TalvirTheme.textScale, row.implicitHeight + 16 * TalvirTheme.textScale)
     x: (host.width - width) / 2
     y: host.height - height - 16
     radius: tokens.radius
@@ -64,9 +65,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: 16
-        anchors.rightMargin: 8
-        spacing: 12
+        anchors.leftMargin: 16 * TalvirTheme.textScale
+        anchors.rightMargin: 8 * TalvirTheme.textScale
+        spacing: 12 * TalvirTheme.textScale
 
         TalvirIcon {
             objectName: "talvir-toast-icon"
@@ -88,8 +89,8 @@ Rectangle {
             iconName: "close"
             iconSize: 20
             iconColor: "#CBD5E1"
-            implicitWidth: 32
-            implicitHeight: 32
+            implicitWidth: 32 * TalvirTheme.textScale
+            implicitHeight: 32 * TalvirTheme.textScale
             text: bar.host.closeText
             onClicked: bar.host.dismiss()
         }

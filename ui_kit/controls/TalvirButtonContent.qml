@@ -19,7 +19,7 @@ Item {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 8
+        spacing: 8 * TalvirTheme.textScale
 
         TalvirIcon {
             anchors.verticalCenter: parent.verticalCenter

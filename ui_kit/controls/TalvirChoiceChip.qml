@@ -14,9 +14,9 @@ AbstractButton {
 
     checkable: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: 32
-    leftPadding: checked ? 8 : 12
-    rightPadding: 12
+    implicitHeight: Math.max(32 * TalvirTheme.textScale, implicitContentHeight)
+    leftPadding: (checked ? 8 : 12) * TalvirTheme.textScale
+    rightPadding: 12 * TalvirTheme.textScale
     font: tokens.labelStyle.font
     Accessible.name: text
     // A screen reader's "press" (Qt 6.4 answers it without clicking).

@@ -23,19 +23,26 @@ Dialog {
         focusBefore = null
     }
 
+    // Screen readers (and Tab) take a dialog's parts in the order they were added to it, and Qt
+    // adds the content after the header and the footer: the buttons were read before the text
+    // above them.
+    TalvirReadingOrder {
+        items: [control.header, control.contentItem, control.footer]
+    }
+
     modal: true
     anchors.centerIn: parent ? T.Overlay.overlay : undefined
-    width: Math.min(560, parent ? parent.width - 48 : 560)
-    padding: 24
-    topPadding: 16
+    width: Math.min(560 * TalvirTheme.textScale, parent ? parent.width - 48 : 560)
+    padding: 24 * TalvirTheme.textScale
+    topPadding: 16 * TalvirTheme.textScale
     font: tokens.contentStyle.font
 
     header: TalvirText {
         objectName: control.objectName ? control.objectName + "-title" : ""
         visible: control.title !== ""
-        leftPadding: 24
-        rightPadding: 24
-        topPadding: 24
+        leftPadding: 24 * TalvirTheme.textScale
+        rightPadding: 24 * TalvirTheme.textScale
+        topPadding: 24 * TalvirTheme.textScale
         text: control.title
         textStyle: control.tokens.titleStyle
         wrapMode: Text.Wrap
@@ -51,8 +58,8 @@ Dialog {
     footer: DialogButtonBox {
         visible: count > 0
         alignment: Qt.AlignRight
-        spacing: 8
-        padding: 24
+        spacing: 8 * TalvirTheme.textScale
+        padding: 24 * TalvirTheme.textScale
         topPadding: 0
         background: null
         delegate: TalvirTextButton {}

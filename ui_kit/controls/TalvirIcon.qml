@@ -8,13 +8,15 @@ Item {
     id: icon
 
     property string name
+    // At the usual text size: drawn as much larger as the text is (TalvirTheme.textScale).
     property real size: 24
+    readonly property real drawnSize: size * TalvirTheme.textScale
     property color color: TalvirTheme.color.onSurface
     property bool outlined: false
     readonly property bool drawn: name === "warning_amber"
 
-    implicitWidth: size
-    implicitHeight: size
+    implicitWidth: drawnSize
+    implicitHeight: drawnSize
     Accessible.ignored: true
 
     Text {
@@ -25,7 +27,7 @@ Item {
         text: icon.drawn ? "" : icon.name
         textFormat: Text.PlainText
         font.family: icon.outlined ? TalvirTheme.outlinedIconFamily : TalvirTheme.iconFamily
-        font.pixelSize: icon.size
+        font.pixelSize: icon.drawnSize
         color: icon.color
     }
 
@@ -33,7 +35,7 @@ Item {
         anchors.fill: parent
         active: icon.drawn
         sourceComponent: TalvirWarningAmberGlyph {
-            size: icon.size
+            size: icon.drawnSize
             color: icon.color
         }
     }

@@ -15,8 +15,10 @@ ItemDelegate {
 
     implicitWidth: Math.max(implicitBackgroundWidth,
                             implicitContentWidth + leftPadding + rightPadding)
+    // Room above and below the texts also when they are taller than the minimum height.
     implicitHeight: Math.max(subtitle ? tokens.twoLineMinHeight : tokens.minHeight,
-                             implicitContentHeight + topPadding + bottomPadding)
+                             implicitContentHeight + Math.max(topPadding, tokens.minVerticalPadding)
+                             + Math.max(bottomPadding, tokens.minVerticalPadding))
     leftPadding: tokens.paddingLeft
     rightPadding: tokens.paddingRight
     topPadding: tokens.paddingTop

@@ -11,10 +11,11 @@ MenuItem {
 
     implicitWidth: Math.max(implicitBackgroundWidth,
                             implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
-    leftPadding: 12
-    rightPadding: 12
-    spacing: 12
+    implicitHeight: Math.max(40 * TalvirTheme.textScale,
+                             implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 12 * TalvirTheme.textScale
+    rightPadding: 12 * TalvirTheme.textScale
+    spacing: 12 * TalvirTheme.textScale
     font: tokens.textStyle.font
     Accessible.name: text
     // A screen reader's "press" (Qt 6.4 answers it without clicking).
@@ -42,12 +43,19 @@ MenuItem {
 
     background: Rectangle {
         implicitWidth: 200
-        implicitHeight: 40
+        implicitHeight: 40 * TalvirTheme.textScale
         color: control.highlighted ? TalvirTheme.color.surfaceContainer : "transparent"
         TalvirStateLayer {
             color: TalvirTheme.color.onSurface
             hovered: control.hovered && !control.highlighted
             pressed: control.down
+        }
+        // The fill alone hardly stands out from the menu: the keyboard's item also gets the ring.
+        TalvirFocusRing {
+            anchors.margins: 2
+            control: control
+            controlRadius: 4
+            gap: 0
         }
     }
 }

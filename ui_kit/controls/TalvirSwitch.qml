@@ -13,7 +13,7 @@ Switch {
     implicitWidth: Math.max(implicitContentWidth, implicitIndicatorWidth) + leftPadding + rightPadding
     implicitHeight: Math.max(implicitContentHeight, implicitIndicatorHeight) + topPadding + bottomPadding
     padding: 0
-    spacing: 12
+    spacing: 12 * TalvirTheme.textScale
     font: TalvirTheme.type.bodyMedium.font
     Accessible.name: text
     // Enter acts like Space, as on the platform's own buttons.
@@ -35,18 +35,21 @@ Switch {
     }
 
     indicator: Rectangle {
-        implicitWidth: 52
-        implicitHeight: 32
+        // As large as the text around it.
+        readonly property real sizeScale: TalvirTheme.textScale
+        implicitWidth: 52 * sizeScale
+        implicitHeight: 32 * sizeScale
         x: control.text ? control.width - width - control.rightPadding : control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
         color: control.checked ? control.trackOn : control.trackOff
-        border.width: control.checked ? 0 : 2
+        border.width: control.checked ? 0 : 2 * sizeScale
         border.color: control.enabled ? TalvirTheme.color.outline
                                       : TalvirTheme.alpha(TalvirTheme.color.onSurface, 0.12)
 
         Rectangle {
-            readonly property real diameter: control.down ? 28 : control.checked ? 24 : 16
+            readonly property real diameter: (control.down ? 28 : control.checked ? 24 : 16)
+                                             * parent.sizeScale
             width: diameter
             height: diameter
             radius: diameter / 2

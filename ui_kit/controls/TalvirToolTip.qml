@@ -9,9 +9,9 @@ ToolTip {
     readonly property var tokens: TalvirTheme.components.tooltip
 
     delay: 500
-    padding: 8
-    topPadding: 6
-    bottomPadding: 6
+    padding: 8 * TalvirTheme.textScale
+    topPadding: 6 * TalvirTheme.textScale
+    bottomPadding: 6 * TalvirTheme.textScale
     font: tokens.textStyle.font
 
     contentItem: TalvirText {

@@ -4,10 +4,38 @@
 
 namespace talvir::ui {
 
+namespace {
+
+// The sizes and paddings of the controls around the text, `factor` times the usual: a button
+// around a label twice as large is twice as high. Radii and line widths stay.
+void scaleSizes(TalvirComponentStyles& s, qreal factor) {
+    for (qreal* size : {&s.topAppBar.titleSpacing,      &s.topAppBar.height,
+                        &s.listTile.paddingLeft,        &s.listTile.paddingRight,
+                        &s.listTile.paddingTop,         &s.listTile.paddingBottom,
+                        &s.listTile.minVerticalPadding, &s.listTile.minLeadingWidth,
+                        &s.listTile.horizontalTitleGap, &s.listTile.minHeight,
+                        &s.listTile.twoLineMinHeight,   &s.textInput.paddingLeft,
+                        &s.textInput.paddingRight,      &s.textInput.paddingTop,
+                        &s.textInput.paddingBottom,     &s.filledButton.minWidth,
+                        &s.filledButton.minHeight,      &s.filledButton.paddingLeft,
+                        &s.filledButton.paddingRight,   &s.filledButton.paddingTop,
+                        &s.filledButton.paddingBottom,  &s.outlinedButton.minWidth,
+                        &s.outlinedButton.minHeight,    &s.outlinedButton.paddingLeft,
+                        &s.outlinedButton.paddingRight, &s.textButton.minWidth,
+                        &s.textButton.minHeight,        &s.textButton.paddingLeft,
+                        &s.textButton.paddingRight,     &s.iconButton.size,
+                        &s.floatingActionButton.size,   &s.searchBar.paddingLeft,
+                        &s.searchBar.paddingRight,      &s.searchBar.minHeight,
+                        &s.navigationBar.height,        &s.navigationRail.width})
+        *size *= factor;
+}
+
+}  // namespace
+
 TalvirComponentStyles buildComponentStyles(const TalvirColorScheme& color,
                                            const TalvirTypeScale& type,
-                                           const TalvirPalette& palette,
-                                           const TalvirShapes& shape) {
+                                           const TalvirPalette& palette, const TalvirShapes& shape,
+                                           qreal sizeFactor) {
     const QColor noTint = Qt::transparent;
     const QColor muted(0x64748B);
     const QColor hint(0x94A3B8);
@@ -125,6 +153,8 @@ TalvirComponentStyles buildComponentStyles(const TalvirColorScheme& color,
     s.chip.labelStyle = type.labelLarge;
 
     s.progressIndicator.color = color.primary;
+    if (!qFuzzyCompare(sizeFactor, 1.0))
+        scaleSizes(s, sizeFactor);
     return s;
 }
 

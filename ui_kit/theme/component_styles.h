@@ -90,6 +90,7 @@ class TalvirListTileStyle {
     Q_PROPERTY(qreal paddingRight MEMBER paddingRight CONSTANT)
     Q_PROPERTY(qreal paddingTop MEMBER paddingTop CONSTANT)
     Q_PROPERTY(qreal paddingBottom MEMBER paddingBottom CONSTANT)
+    Q_PROPERTY(qreal minVerticalPadding MEMBER minVerticalPadding CONSTANT)
     Q_PROPERTY(qreal minLeadingWidth MEMBER minLeadingWidth CONSTANT)
     Q_PROPERTY(qreal horizontalTitleGap MEMBER horizontalTitleGap CONSTANT)
     Q_PROPERTY(qreal minHeight MEMBER minHeight CONSTANT)
@@ -103,6 +104,9 @@ public:
     qreal paddingRight = 16;
     qreal paddingTop = 0;
     qreal paddingBottom = 0;
+    // Kept above and below the texts when they are taller than the minimum height leaves room
+    // for (larger text, a subtitle that wraps).
+    qreal minVerticalPadding = 8;
     qreal minLeadingWidth = 24;
     qreal horizontalTitleGap = 16;
     qreal minHeight = 56;

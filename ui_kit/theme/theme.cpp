@@ -75,7 +75,9 @@ TalvirColorScheme talvirLightScheme() {
     color.surfaceContainer = QColor(0xF1F5F9);
     color.surfaceContainerHigh = QColor(0xF1F5F9);
     color.surfaceContainerHighest = QColor(0xE2E8F0);
-    color.outline = QColor(0xCBD5E1);
+    // The outline stays the generated one: it is what marks a control's edge and the quiet state
+    // icons, and it must stand out from white by 3:1 (a light slate did not). Lines that only
+    // part things (dividers, card frames) take the variant.
     color.outlineVariant = QColor(0xE2E8F0);
     color.error = QColor(0xDC2626);
     color.onError = QColor(0xFFFFFF);
@@ -101,10 +103,11 @@ TalvirTheme TalvirTheme::withTextScale(qreal factor) const {
     if (qFuzzyCompare(factor, 1.0))
         return *this;
     TalvirTheme theme = *this;
+    theme.textScale = textScale * factor;
     theme.type = type.scaled(factor);
-    theme.components =
-        buildComponentStyles(theme.color, theme.type,
-                             palette.value_or(TalvirPalette::light(color.primary)), theme.shape);
+    theme.components = buildComponentStyles(theme.color, theme.type,
+                                            palette.value_or(TalvirPalette::light(color.primary)),
+                                            theme.shape, theme.textScale);
     return theme;
 }
 

@@ -26,7 +26,8 @@ public:
     // Makes `theme` the theme of every view of `engine`, TalvirTheme in QML included.
     static void install(QQmlEngine& engine, TalvirTheme theme);
 
-    // The same theme with every text style `factor` times larger (1 keeps it as it is).
+    // The same theme with every text style `factor` times larger (1 keeps it as it is), and
+    // with it the sizes and paddings of the controls around the text.
     TalvirTheme withTextScale(qreal factor) const;
 
     TalvirColorScheme color;
@@ -39,21 +40,26 @@ public:
     QString fontFamily;
     // Pages change at once on every platform (TalvirPageStack).
     int pageTransitionDuration = 0;
+    // How much larger than usual text is: icons, the switch and the spacing of views grow with it
+    // (TalvirIcon sizes are given at the usual size); the component styles are already scaled.
+    qreal textScale = 1;
 };
 
 // The seed of the kit's scheme.
 inline constexpr unsigned kTalvirSeed = 0xFF6D28D9;
 
-// The scheme generated from the seed (fidelity, light) with the kit's slate surfaces, lines and
-// text, and its primary and error.
+// The scheme generated from the seed (fidelity, light) with the kit's slate surfaces, dividers
+// and text, and its primary and error; the outline keeps its generated colour.
 TalvirColorScheme talvirLightScheme();
 
 // The fidelity scheme of the seed, light, at standard contrast, as generated, every role.
 TalvirColorScheme talvirSeedScheme();
 
-// The component styles built from a scheme, type scale, palette and shapes.
+// The component styles built from a scheme, type scale, palette and shapes, their sizes and
+// paddings `sizeFactor` times the usual (the text's scale).
 TalvirComponentStyles buildComponentStyles(const TalvirColorScheme& color,
                                            const TalvirTypeScale& type,
-                                           const TalvirPalette& palette, const TalvirShapes& shape);
+                                           const TalvirPalette& palette, const TalvirShapes& shape,
+                                           qreal sizeFactor = 1);
 
 }  // namespace talvir::ui

@@ -26,6 +26,8 @@ class TalvirThemeSingleton : public QObject {
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
     Q_PROPERTY(QString outlinedIconFamily READ outlinedIconFamily CONSTANT)
     Q_PROPERTY(int pageTransitionDuration READ pageTransitionDuration NOTIFY themeChanged)
+    // How much larger than usual text is; sizes given at the usual size grow by it.
+    Q_PROPERTY(qreal textScale READ textScale NOTIFY themeChanged)
 
 public:
     static TalvirThemeSingleton* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
@@ -46,6 +48,7 @@ public:
     QString iconFamily() const;
     QString outlinedIconFamily() const;
     int pageTransitionDuration() const { return theme_.pageTransitionDuration; }
+    qreal textScale() const { return theme_.textScale; }
 
     // The icon-font name of a tone's icon.
     Q_INVOKABLE QString toneIcon(int tone) const;

@@ -142,6 +142,10 @@ PROCTYL_EMBEDDING_EXPORT bool ProctylViewIsVisible(ProctylViewRef view);
  * shown yet stays hidden: it shows itself at its first frame. */
 PROCTYL_EMBEDDING_EXPORT void ProctylViewBringToFront(ProctylViewRef view);
 
+/* The room that the primary screen gives windows (the screen without the desktop's panels and
+ * docks), in logical pixels; false without a screen. Valid once an engine exists. */
+PROCTYL_EMBEDDING_EXPORT bool ProctylGetAvailableScreenSize(int* width, int* height);
+
 /* The toolkit's window object (a QWindow*), for the Linux sides of plugins. */
 PROCTYL_EMBEDDING_EXPORT void* ProctylViewGetToolkitWindow(ProctylViewRef view);
 

@@ -44,6 +44,10 @@ public:
     virtual QString assetsPath() const = 0;
     // The host's command-line arguments after the program name.
     virtual QStringList arguments() const = 0;
+    // Writes `reason` to standard error as one line and ends the program with exit code 1 once
+    // control is back in the event loop: for a module that cannot show its page, which would
+    // otherwise run on with no window.
+    virtual void fail(const QString& reason) = 0;
 };
 
 }  // namespace proctyl

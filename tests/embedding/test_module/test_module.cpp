@@ -5,6 +5,7 @@
 //   --call-at-start          calls "proctyl.test/startup" "started" with its arguments
 //   --quit-after-first-frame after its first frame on screen, prints a JSON report of what it
 //                            saw to standard output and quits the application
+//   --fail=REASON            sets no root and ends the program through the host's fail(REASON)
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,7 +98,10 @@ void start(proctyl::ModuleHost* host, const char* entry) {
                                 QJsonArray::fromStringList(arguments), [](proctyl::MethodReply) {});
     }
     const QString delay = option(arguments, QStringLiteral("root-delay-ms"));
-    if (!delay.isNull()) {
+    const QString failure = option(arguments, QStringLiteral("fail"));
+    if (!failure.isNull()) {
+        host->fail(failure);
+    } else if (!delay.isNull()) {
         QTimer::singleShot(delay.toInt(), &host->qmlEngine(), [host] { setRoot(*host); });
     } else if (!option(arguments, QStringLiteral("root-when-answered")).isNull()) {
         host->channels().invoke(QStringLiteral("proctyl.test/root"), QStringLiteral("release"),

@@ -97,6 +97,32 @@ void SecondStartBringsTheFirstForward(Check& check) {
     SaveShot(first, L"second-start-brings-the-first-forward");
 }
 
+// The bundle unpacked without its qml folder: the panel cannot make its page. It ends by itself
+// with exit code 1 and one line on standard error, instead of running on with no window and
+// reading the status every 5 seconds.
+void WithoutItsQmlFolderThePanelEndsWithOneLine(Check& check) {
+    PanelCase world(check);
+    PrepareRunningServer(world);
+    const std::wstring bundle = world.Folder() + L"\\bundle";
+    if (!check.Expect(CopyBundleWithout(bundle, L"qml"), "a bundle without qml\\")) {
+        return;
+    }
+    PanelLaunch launch = world.Launch(bundle);
+    launch.standard_error = world.Folder() + L"\\stderr.txt";
+    PanelRun panel(launch);
+    check.Expect(panel.Started(), "the panel starts");
+    const bool ended = WaitUntil([&] { return panel.HasEnded(); }, 30000);
+    if (!check.Expect(ended, "the panel ends by itself")) {
+        return;
+    }
+    check.ExpectEqual(panel.ExitCode(), static_cast<DWORD>(1), "exit code");
+    const std::string error = world.ReadFile(L"stderr.txt");
+    const std::string start = "Failed to create the main page: ";
+    check.Expect(!error.empty() && error.compare(0, start.size(), start) == 0 &&
+                     std::count(error.begin(), error.end(), '\n') == 1 && error.back() == '\n',
+                 "one line on standard error: " + error);
+}
+
 }  // namespace
 
 std::vector<TestCase> LifecycleTests() {
@@ -106,5 +132,7 @@ std::vector<TestCase> LifecycleTests() {
          ClosingEndsTheEngineAndLeavesNoRunBehind},
         {"a second start brings the first panel forward and ends",
          SecondStartBringsTheFirstForward},
+        {"without its qml folder the panel ends with one line",
+         WithoutItsQmlFolderThePanelEndsWithOneLine},
     };
 }

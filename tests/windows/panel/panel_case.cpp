@@ -128,9 +128,12 @@ std::wstring ShotFolder() {
     return folder;
 }
 
+bool CopyBundleWithout(const std::wstring& destination, const std::wstring& left_out) {
+    return LinkTree(BundleFolder(), destination, left_out);
+}
+
 bool CopyBundleWithoutTool(const std::wstring& destination) {
-    const std::wstring bundle = BundleFolder();
-    return LinkTree(bundle, destination, L"server");
+    return CopyBundleWithout(destination, L"server");
 }
 
 bool CopyBundle(const std::wstring& destination) {

@@ -58,7 +58,9 @@ std::wstring SystemPowerShell();
 // Where the cases leave their screenshots for people to look at (created on demand).
 std::wstring ShotFolder();
 
-// A copy of the bundle without the host tool in server\bin, made of hard links where it can.
+// A copy of the bundle without one of its top-level folders or files (`left_out`), made of hard
+// links where it can; without the host tool (server\bin) for the second.
+bool CopyBundleWithout(const std::wstring& destination, const std::wstring& left_out);
 bool CopyBundleWithoutTool(const std::wstring& destination);
 // A whole copy of the bundle, made the same way.
 bool CopyBundle(const std::wstring& destination);

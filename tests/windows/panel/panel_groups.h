@@ -14,3 +14,4 @@ std::vector<TestCase> AddressTests();
 std::vector<TestCase> DpiTests();
 std::vector<TestCase> LifecycleTests();
 std::vector<TestCase> StopAlertTests();
+std::vector<TestCase> WindowFitTests();

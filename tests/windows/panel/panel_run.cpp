@@ -120,15 +120,30 @@ PanelRun::PanelRun(const PanelLaunch& launch) : inspect_file_(UniqueTempFile(L".
     std::wstring environment = EnvironmentBlock(changes);
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
+    std::wstring desktop = launch.desktop;
+    if (!desktop.empty()) {
+        startup.lpDesktop = desktop.data();
+    }
+    HANDLE error_file = nullptr;
+    if (!launch.standard_error.empty()) {
+        SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+        error_file = CreateFileW(launch.standard_error.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                 &inheritable, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdError = error_file;
+    }
     PROCESS_INFORMATION information = {};
     if (CreateProcessW(
-            program.c_str(), command_line.data(), nullptr, nullptr, FALSE,
+            program.c_str(), command_line.data(), nullptr, nullptr, error_file != nullptr,
             CREATE_UNICODE_ENVIRONMENT, environment.data(),
             (launch.working_folder.empty() ? launch.bundle : launch.working_folder).c_str(),
             &startup, &information)) {
         CloseHandle(information.hThread);
         process_ = information.hProcess;
         process_id_ = information.dwProcessId;
+    }
+    if (error_file != nullptr && error_file != INVALID_HANDLE_VALUE) {
+        CloseHandle(error_file);
     }
 }
 

@@ -15,6 +15,8 @@ struct PanelLaunch {
     std::wstring bundle;  // the folder of proctyl_host.exe
     std::map<std::wstring, std::wstring> environment;
     std::wstring working_folder = {};  // empty: the bundle's folder
+    std::wstring standard_error = {};  // a file for the panel's standard error; empty: inherited
+    std::wstring desktop = {};         // the desktop it runs on; empty: this process's
 };
 
 // One run of the bundle's proctyl_host.exe, looked at through its window, its embedding's

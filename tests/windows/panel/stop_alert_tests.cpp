@@ -19,9 +19,9 @@ struct AlertTexts {
 };
 
 constexpr AlertTexts kEnglish = {"en", kRunningTitle, "The exam server stopped at ",
-                                 "Start exam server", "The exam server runs again since "};
+                                 "Start exam server", "The exam server is running again (since "};
 constexpr AlertTexts kVietnamese = {"vi", kRunningTitleVi, "Máy chủ thi đã dừng lúc ",
-                                    "Chạy máy chủ thi", "Máy chủ thi chạy lại từ "};
+                                    "Chạy máy chủ thi", "Máy chủ thi đã chạy lại (từ "};
 
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
