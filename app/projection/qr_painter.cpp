@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <qrcodegen.hpp>
 #include <vector>
@@ -41,6 +42,10 @@ int QrPainter::moduleCount() const {
     return symbol_ ? symbol_->getSize() : 0;
 }
 
+int QrPainter::modulesAcross() const {
+    return symbol_ ? moduleCount() + 2 * kQuietModules : 0;
+}
+
 int QrPainter::version() const {
     return symbol_ ? symbol_->getVersion() : 0;
 }
@@ -55,13 +60,17 @@ void QrPainter::paint(QPainter& painter, QSizeF size) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(QPointF(0, 0), size), projectionPaper());
+    // Half a device pixel more each way, so that neighbouring dark modules leave no seam. In
+    // logical pixels at more than one device pixel each it would widen every dark module by a
+    // whole device pixel, so it is half of one of the device's.
+    const qreal scale = std::abs(painter.deviceTransform().m11());
+    const qreal overlap = 0.5 / (scale > 0 ? scale : 1);
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (!isDark(r, c))
                 continue;
-            // Half a pixel more each way, so that neighbouring dark modules leave no seam.
             painter.fillRect(
-                QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + 0.5, m + 0.5),
+                QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + overlap, m + overlap),
                 projectionInk());
         }
     }

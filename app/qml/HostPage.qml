@@ -13,6 +13,7 @@ Page {
 
     HostPageModel {
         id: model
+        projection.window: page.Window.window
     }
 
     background: Rectangle {
@@ -20,6 +21,9 @@ Page {
     }
 
     header: BrandBar {}
+    footer: ProjectingBar {
+        projection: model.projection
+    }
 
     TalvirProgressIndicator {
         objectName: "host-loading"
