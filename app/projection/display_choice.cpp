@@ -12,10 +12,13 @@ namespace {
 QString shownName(const QString& name) {
     constexpr int kLongest = 48;
     QString line;
-    for (const QChar c : name)
-        if (!c.isNonCharacter() && c.category() != QChar::Other_Control &&
-            c.category() != QChar::Other_Format)
+    for (const QChar c : name) {
+        if (c.isSpace())
+            line.append(u' ');
+        else if (!c.isNonCharacter() && c.category() != QChar::Other_Control &&
+                 c.category() != QChar::Other_Format)
             line.append(c);
+    }
     line = line.simplified();
     return line.size() > kLongest ? line.left(kLongest - 1).trimmed() + u'…' : line;
 }

@@ -60,17 +60,21 @@ void QrPainter::paint(QPainter& painter, QSizeF size) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(QPointF(0, 0), size), projectionPaper());
-    // Half a device pixel more each way, so that neighbouring dark modules leave no seam. In
-    // logical pixels at more than one device pixel each it would widen every dark module by a
-    // whole device pixel, so it is half of one of the device's.
+    // Each module's edges on whole device pixels, shared with its neighbours: no seam between
+    // two dark modules, and no dark module wider than a light one. In a square of whole device
+    // pixels per module (the projection's), every module is exactly that many.
     const qreal scale = std::abs(painter.deviceTransform().m11());
-    const qreal overlap = 0.5 / (scale > 0 ? scale : 1);
+    const auto snap = [ratio = scale > 0 ? scale : 1](qreal at) {
+        return std::round(at * ratio) / ratio;
+    };
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (!isDark(r, c))
                 continue;
             painter.fillRect(
-                QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + overlap, m + overlap),
+                QRectF(
+                    QPointF(snap((c + kQuietModules) * m), snap((r + kQuietModules) * m)),
+                    QPointF(snap((c + kQuietModules + 1) * m), snap((r + kQuietModules + 1) * m))),
                 projectionInk());
         }
     }
