@@ -14,7 +14,6 @@ TalvirMenu {
     signal chosen(int row)
 
     title: Texts.projectOnto
-    Accessible.name: Texts.projectOnto
 
     onAboutToShow: choices.refreshChoices()
 
