@@ -16,9 +16,9 @@
 #include "app/l10n/locale_controller.h"
 #include "app/platform/navigator.h"
 #include "components/toast_host.h"
-#include "extra_display.h"
+#include "support/extra_display.h"
 
-using address_testing::ExtraDisplay;
+using testing_support::ExtraDisplay;
 using testing_support::findAllShown;
 using testing_support::findShown;
 

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace address_testing {
+namespace testing_support {
 
 // A display plugged into the platform while a test runs (the offscreen platform has one of its
 // own), and unplugged again on request or at the end.
@@ -50,4 +50,4 @@ private:
     Screen* screen_;
 };
 
-}  // namespace address_testing
+}  // namespace testing_support
