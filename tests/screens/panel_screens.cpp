@@ -50,8 +50,8 @@ bool plugProjector() {
         qCritical("panel_screens: this scene needs QT_QPA_PLATFORM=offscreen");
         return false;
     }
-    projector = std::make_unique<testing_support::ExtraDisplay>(
-        QStringLiteral("Projector"), QRect(800, 0, 1920, 1080));
+    projector = std::make_unique<testing_support::ExtraDisplay>(QStringLiteral("Projector"),
+                                                                QRect(800, 0, 1920, 1080));
     return true;
 }
 

@@ -14,3 +14,5 @@ std::vector<TestCase> AddressTests();
 std::vector<TestCase> DpiTests();
 std::vector<TestCase> LifecycleTests();
 std::vector<TestCase> StopAlertTests();
+// Run in a session of two monitors (tests/windows/CMakeLists.txt).
+std::vector<TestCase> TwoMonitorTests();
