@@ -81,18 +81,60 @@ def decoded(path):
 def panel_geometry(desktop):
     """Where the panel's window is on the first screen, and its size (xdotool)."""
     env = dict(os.environ, DISPLAY=f"{desktop.display}.0")
-    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(desktop.panel.pid),
-                          "--name", "^Talvir Proctyl$"], env=env, capture_output=True, text=True,
-                         timeout=10).stdout.split()
-    if not ids:
+    window = panel_window(desktop)
+    if window is None:
         return None
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", ids[0]], env=env,
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)], env=env,
                          capture_output=True, text=True, timeout=10).stdout
     return {k: v for k, _, v in (line.partition("=") for line in out.splitlines())
             if k in ("X", "Y", "WIDTH", "HEIGHT")}
 
 
+def close_window(desktop, window):
+    """What a window manager does for the close button: WM_DELETE_WINDOW to the window."""
+    import ctypes
+    import ctypes.util
+
+    x = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                             ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                    ("pad", ctypes.c_long * 12)]
+
+    display = x.XOpenDisplay(f"{desktop.display}.0".encode())
+    if not display:
+        raise OSError("no X display")
+    try:
+        event = ClientMessage(type=33, window=window, format=32,  # 33: ClientMessage
+                              message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
+        event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+        x.XFlush(display)
+    finally:
+        x.XCloseDisplay(display)
+
+
+def panel_window(desktop):
+    env = dict(os.environ, DISPLAY=f"{desktop.display}.0")
+    ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(desktop.panel.pid),
+                          "--name", "^Talvir Proctyl$"], env=env, capture_output=True, text=True,
+                         timeout=10).stdout.split()
+    return int(ids[0]) if ids else None
+
+
 def nodes_now(desktop):
+    """Every object of the panel on the AT-SPI desktop now."""
     import a11y_tree
 
     desktop.check_running()
@@ -188,6 +230,18 @@ def run_steps(desktop, texts, out, checks):
         checks.expect(True, "the keyboard is back on the project button")
     except TimeoutError as error:
         checks.expect(False, "the keyboard is back on the project button", str(error))
+
+    # Projecting again, the panel's window is closed: the program ends, the projection with it.
+    a11y_tree.press(find(desktop, texts.project))
+    a11y_tree.press(find(desktop, texts.second))
+    find(desktop, texts.stop)
+    close_window(desktop, panel_window(desktop))
+    try:
+        code = desktop.panel.wait(15)
+    except subprocess.TimeoutExpired:
+        code = None
+    checks.expect(code == 0, "closing the panel while it projects ends the program",
+                  f"exit code {code}")
 
 
 def run_panel(args):
