@@ -122,6 +122,27 @@ void TestProjectionWindow::projectionInAWindowOfItsOwnLeavesThePanel() {
              QStringLiteral("The address and QR code are shown on Projector — 1920 × 1080."));
 }
 
+void TestProjectionWindow::keyboardOpensTheMenuChoosesAndEscapeCloses() {
+    ExtraDisplay projector(QStringLiteral("Projector"), projectorPixels);
+    QVERIFY(demo_->show({first}));
+    QQuickItem* button = item("address-project");
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&demo_->window(), Qt::Key_Space);
+    QTRY_VERIFY(item("projection-display-0"));
+    // Escape closes the menu and gives the keyboard back, as every menu of the panel.
+    QTest::keyClick(&demo_->window(), Qt::Key_Escape);
+    QTRY_VERIFY(!item("projection-display-0"));
+    QTRY_VERIFY(button->hasActiveFocus());
+    QVERIFY(!projectionWindow());
+    // Opened again, the arrow keys move through the rows and Enter chooses one.
+    QTest::keyClick(&demo_->window(), Qt::Key_Space);
+    QTRY_VERIFY(item("projection-display-0"));
+    QTest::keyClick(&demo_->window(), Qt::Key_Down);
+    QTest::keyClick(&demo_->window(), Qt::Key_Return);
+    QTRY_VERIFY(projectionWindow());
+    QCOMPARE(projectionWindow()->screen(), projector.screen());
+}
+
 void TestProjectionWindow::closingGivesTheKeyboardBackToTheButton_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("its close button") << "close";

@@ -14,6 +14,7 @@ private slots:
     void oneDisplayProjectsWithoutAMenu();
     void menuOffersTheOtherDisplayFirst();
     void projectionInAWindowOfItsOwnLeavesThePanel();
+    void keyboardOpensTheMenuChoosesAndEscapeCloses();
     void closingGivesTheKeyboardBackToTheButton_data();
     void closingGivesTheKeyboardBackToTheButton();
     void unpluggedDisplayClosesItWithAToast_data();
