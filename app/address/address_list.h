@@ -3,7 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 
-#include "app/panel/row_list_model.h"
+#include "app/platform/row_list_model.h"
 
 namespace proctyl {
 

@@ -15,7 +15,6 @@
 #include "app/platform/platform_holders.h"
 #include "app/platform/url_opener.h"
 #include "app/platform/window_control.h"
-#include "app/projection/show_projection.h"
 #include "app/update/update_run.h"
 #include "app/update/update_texts.h"
 #include "host_page_content.h"
@@ -23,7 +22,7 @@
 namespace proctyl {
 
 HostPageModel::HostPageModel(QObject* parent)
-    : QObject(parent), addresses_(this), footerLinks_(this) {}
+    : QObject(parent), addresses_(this), footerLinks_(this), projection_(this) {}
 
 HostPageModel::~HostPageModel() = default;
 
@@ -33,6 +32,7 @@ void HostPageModel::componentComplete() {
         this, [this] { update(); }, hostStatusProvider, hostL10nProvider, panelCommandsProvider,
         updateRunProvider);
     stopWatch_.start(holders_.container(), [this](bool stopped) { stopAlertChanged(stopped); });
+    projection_.start(this);
 }
 
 void HostPageModel::update() {
@@ -64,6 +64,7 @@ void HostPageModel::update() {
     layout_ = panelLayoutFor(status_);
     statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_, activity(value, *l10n));
     addresses_.show(status_.urls);
+    projection_.setUrls(status_.urls);
     addressSubtitle_ = status_.urls.isEmpty() ? QString() : l10n->text("addressSubtitle");
     footerLinks_.show(status_, *l10n);
     practiceChip_ = practiceServerChip(status_, *l10n);
@@ -154,10 +155,7 @@ void HostPageModel::openServerPage() {
 }
 
 void HostPageModel::project(QQuickItem* context) {
-    if (state::Container* container = holders_.container())
-        runDetached(
-            showProjection(container->read(platformChannelsProvider), context, status_.urls),
-            "The projection ended with an error:");
+    projection_.projectHere(context);
 }
 
 void HostPageModel::followFooterLink(int row) {

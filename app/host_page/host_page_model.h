@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "app/address/address_list.h"
+#include "app/address/projection_control.h"
 #include "app/host_controller/host_status.h"
 #include "app/panel/footer_link_list.h"
 #include "app/panel/look_colours.h"
@@ -48,6 +49,8 @@ class HostPageModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(proctyl::FooterLinkList* footerLinks READ footerLinks CONSTANT)
     // The brand bar's chip when the server is a simulated one for practice; empty otherwise.
     Q_PROPERTY(QString practiceChip READ practiceChip NOTIFY changed)
+    // The projection of the addresses: the menu of displays, and the projection on one of them.
+    Q_PROPERTY(proctyl::ProjectionControl* projection READ projection CONSTANT)
 
 public:
     enum class Content { Loading, Failed, Panel };
@@ -68,6 +71,7 @@ public:
     QString addressSubtitle() const { return addressSubtitle_; }
     FooterLinkList* footerLinks() { return &footerLinks_; }
     QString practiceChip() const { return practiceChip_; }
+    ProjectionControl* projection() { return &projection_; }
 
     // "Try again": discards the current read and its timer and reads the status anew.
     Q_INVOKABLE void tryAgain();
@@ -75,8 +79,8 @@ public:
     Q_INVOKABLE void openSetupPage();
     // "Open on this machine": the exam server's own page.
     Q_INVOKABLE void openServerPage();
-    // "Project address and QR code": the projection of every address, on the navigator above
-    // `context` (the card).
+    // "Project address and QR code" on the panel's screen: the projection of every address, on
+    // the navigator above `context` (the card).
     Q_INVOKABLE void project(QQuickItem* context);
     // A footer link: opens its address, or switches the language.
     Q_INVOKABLE void followFooterLink(int row);
@@ -123,6 +127,7 @@ private:
     QString addressSubtitle_;
     FooterLinkList footerLinks_;
     QString practiceChip_;
+    ProjectionControl projection_;
 };
 
 }  // namespace proctyl

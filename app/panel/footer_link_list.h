@@ -5,8 +5,8 @@
 
 #include "app/host_controller/host_status.h"
 #include "app/l10n/host_l10n.h"
+#include "app/platform/row_list_model.h"
 #include "footer_links.h"
-#include "row_list_model.h"
 
 namespace proctyl {
 

@@ -3,8 +3,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app/host_controller/host_check.h"
+#include "app/platform/row_list_model.h"
 #include "look_colours.h"
-#include "row_list_model.h"
 
 namespace proctyl {
 

@@ -30,6 +30,9 @@ public:
     Q_INVOKABLE QRectF wholePixelSquare(const QRectF& area, qreal ratio) const {
         return proctyl::wholePixelSquare(area, ratio);
     }
+    Q_INVOKABLE QRectF wholeModuleSquare(const QRectF& area, qreal ratio, int modules) const {
+        return proctyl::wholeModuleSquare(area, ratio, modules);
+    }
     Q_INVOKABLE qreal shrinkToFit(qreal natural, qreal available) const {
         return proctyl::shrinkToFit(natural, available);
     }

@@ -55,6 +55,22 @@ QRectF wholePixelSquare(const QRectF& area, qreal ratio) {
     return QRectF(x / ratio, y / ratio, side / ratio, side / ratio);
 }
 
+QRectF wholeModuleSquare(const QRectF& area, qreal ratio, int modules) {
+    const QRectF pixels = wholePixelSquare(area, ratio);
+    if (modules <= 0 || pixels.isEmpty())
+        return pixels;
+    const qreal side = std::round(pixels.width() * ratio);
+    const qreal perModule = std::floor(side / modules);
+    if (perModule < 1)
+        return pixels;
+    const qreal shrunk = perModule * modules;
+    // Shrunk about the centre by whole device pixels, the left and top edges stay on them.
+    const qreal inset = std::floor((side - shrunk) / 2);
+    const qreal x = std::round(pixels.x() * ratio) + inset;
+    const qreal y = std::round(pixels.y() * ratio) + inset;
+    return QRectF(x / ratio, y / ratio, shrunk / ratio, shrunk / ratio);
+}
+
 qreal shrinkToFit(qreal natural, qreal available) {
     if (natural <= 0)
         return 1;

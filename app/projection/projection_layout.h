@@ -35,6 +35,12 @@ ProjectionLayout projectionLayout(QSizeF page);
 // there pixel for pixel has no module edge between two pixels.
 QRectF wholePixelSquare(const QRectF& area, qreal ratio);
 
+// The square for a QR code `modules` modules across (its quiet zone included) inside `area`: the
+// largest on whole device pixels whose side holds a whole number of device pixels per module at
+// `ratio`, centred, so that every module is drawn the same whole pixels. wholePixelSquare when
+// not even one device pixel per module fits.
+QRectF wholeModuleSquare(const QRectF& area, qreal ratio, int modules);
+
 // The scale that brings `natural` down to `available`; never above 1.
 qreal shrinkToFit(qreal natural, qreal available);
 

@@ -41,6 +41,7 @@ void ProjectionPageState::select(int index) {
 }
 
 void ProjectionPageState::close() {
+    emit closeRequested();
     try {
         removePage(qobject_cast<QQuickItem*>(parent()));
     } catch (const std::exception& error) {

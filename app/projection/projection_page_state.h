@@ -32,13 +32,14 @@ public:
     QStringList hosts() const;
 
     Q_INVOKABLE void select(int index);
-    // Takes the page off its navigator.
+    // Takes the page off its navigator, or, in a window of its own, asks the window to close.
     Q_INVOKABLE void close();
     // Closes the page on Escape without modifiers (held-key repeats too); true when it did.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
 
 signals:
     void changed();
+    void closeRequested();
 
 private:
     QStringList urls_;

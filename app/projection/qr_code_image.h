@@ -14,6 +14,9 @@ class QrCodeImage : public QQuickPaintedItem {
     QML_ELEMENT
     // The text to encode; every assignment encodes it anew.
     Q_PROPERTY(QString data READ data WRITE setData NOTIFY dataChanged)
+    // Modules across the code with its quiet zone: the page sizes the square by whole pixels of
+    // each.
+    Q_PROPERTY(int modulesAcross READ modulesAcross NOTIFY dataChanged)
 
 public:
     explicit QrCodeImage(QQuickItem* parent = nullptr);
@@ -21,6 +24,7 @@ public:
     QString data() const { return data_; }
     void setData(const QString& data);
     const QrPainter& qrPainter() const { return painter_; }
+    int modulesAcross() const { return painter_.modulesAcross(); }
 
     void paint(QPainter* painter) override;
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <qrcodegen.hpp>
 #include <vector>
@@ -41,6 +42,10 @@ int QrPainter::moduleCount() const {
     return symbol_ ? symbol_->getSize() : 0;
 }
 
+int QrPainter::modulesAcross() const {
+    return symbol_ ? moduleCount() + 2 * kQuietModules : 0;
+}
+
 int QrPainter::version() const {
     return symbol_ ? symbol_->getVersion() : 0;
 }
@@ -55,13 +60,21 @@ void QrPainter::paint(QPainter& painter, QSizeF size) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(QPointF(0, 0), size), projectionPaper());
+    // Each module's edges on whole device pixels, shared with its neighbours: no seam between
+    // two dark modules, and no dark module wider than a light one. In a square of whole device
+    // pixels per module (the projection's), every module is exactly that many.
+    const qreal scale = std::abs(painter.deviceTransform().m11());
+    const auto snap = [ratio = scale > 0 ? scale : 1](qreal at) {
+        return std::round(at * ratio) / ratio;
+    };
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
             if (!isDark(r, c))
                 continue;
-            // Half a pixel more each way, so that neighbouring dark modules leave no seam.
             painter.fillRect(
-                QRectF((c + kQuietModules) * m, (r + kQuietModules) * m, m + 0.5, m + 0.5),
+                QRectF(
+                    QPointF(snap((c + kQuietModules) * m), snap((r + kQuietModules) * m)),
+                    QPointF(snap((c + kQuietModules + 1) * m), snap((r + kQuietModules + 1) * m))),
                 projectionInk());
         }
     }

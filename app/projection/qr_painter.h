@@ -25,6 +25,8 @@ public:
     // The side of the symbol in modules (17 + 4 × version); 0 without a symbol.
     int moduleCount() const;
     int version() const;
+    // The side of the painted code in modules, quiet zone included; 0 without a symbol.
+    int modulesAcross() const;
     bool isDark(int row, int column) const;
 
     // Paints onto `painter` an area of `size` from its origin.

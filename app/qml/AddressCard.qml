@@ -43,11 +43,44 @@ TalvirCard {
             visible: !card.page.addresses.empty
             spacing: 8 * TalvirTheme.textScale
 
+            // With two displays or more it opens the menu of displays; with one it projects.
             TalvirFilledButton {
+                id: projectButton
                 objectName: "address-project"
                 iconName: "qr_code"
                 text: Texts.projectAddress
-                onClicked: card.page.project(card)
+                Accessible.role: card.page.projection.choices.empty ? Accessible.Button
+                                                                    : Accessible.ButtonMenu
+                onClicked: {
+                    if (card.page.projection.choices.empty) {
+                        card.page.project(card)
+                    } else {
+                        displayMenuSlot.active = true
+                        displayMenuSlot.item.open()
+                    }
+                }
+
+                PageCover {
+                    shown: displayMenuSlot.item !== null && displayMenuSlot.item.visible
+                }
+
+                Loader {
+                    id: displayMenuSlot
+                    active: false
+                    sourceComponent: DisplayMenu {
+                        parent: projectButton
+                        y: projectButton.height
+                        choices: card.page.projection
+                        returnFocusTo: projectButton
+                        onChosen: (row) => card.page.projection.projectOn(row, card)
+                    }
+                }
+
+                // A projection that ends, any way, gives the keyboard back here.
+                Connections {
+                    target: card.page.projection
+                    function onClosed() { projectButton.forceActiveFocus(Qt.OtherFocusReason) }
+                }
             }
             TalvirOutlinedButton {
                 objectName: "address-open"

@@ -13,6 +13,7 @@ Page {
 
     HostPageModel {
         id: model
+        projection.window: page.Window.window
     }
 
     background: Rectangle {
@@ -21,6 +22,9 @@ Page {
 
     header: BrandBar {
         practiceChip: model.practiceChip
+    }
+    footer: ProjectingBar {
+        projection: model.projection
     }
 
     TalvirProgressIndicator {

@@ -75,11 +75,14 @@ Rectangle {
         width: page.layout.qrSquare.width
         height: page.layout.qrSquare.height
 
-        // On whole device pixels inside the square (whose place may fall between them), so that
-        // the code's picture lands pixel for pixel.
+        // On whole device pixels inside the square (whose place may fall between them), each
+        // module as many whole pixels of the display it is on, so that the code's picture lands
+        // pixel for pixel.
         QrCodeView {
-            readonly property rect pixels: ProjectionGeometry.wholePixelSquare(
-                Qt.rect(parent.x, parent.y, parent.width, parent.height), Screen.devicePixelRatio)
+            id: code
+            readonly property rect pixels: ProjectionGeometry.wholeModuleSquare(
+                Qt.rect(parent.x, parent.y, parent.width, parent.height), Screen.devicePixelRatio,
+                code.modulesAcross)
             x: pixels.x - parent.x
             y: pixels.y - parent.y
             width: pixels.width

@@ -24,11 +24,13 @@ class PanelEnded(Exception):
     pass
 
 
-def _start_x_server(log):
-    """Xvfb picks a free display itself (-displayfd), so parallel runs never race for one."""
+def _start_x_server(log, screens):
+    """Xvfb picks a free display itself (-displayfd), so parallel runs never race for one. Each
+    of `screens` (WxHxD) is an X screen of its own, which the toolkit shows as one display."""
     read_end, write_end = os.pipe()
+    layout = [word for index, size in enumerate(screens) for word in ("-screen", str(index), size)]
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), *layout, "-nolisten", "tcp"],
         pass_fds=(write_end,),
         stdin=subprocess.DEVNULL,
         stdout=log,
@@ -81,8 +83,10 @@ def _stop(process):
 class PanelDesktop:
     """Use as a context manager: every process it starts is ended on the way out."""
 
-    def __init__(self, bundle, work, language):
+    def __init__(self, bundle, work, language, screens=("1280x1024x24",), state=None):
         self.work = Path(work)
+        self.screens = tuple(screens)
+        self._state = state
         self.bundle = self.work / "bundle"
         self.server = self.bundle / "server"
         self.home = self.work / "home"
@@ -141,6 +145,8 @@ class PanelDesktop:
         shutil.copytree(self._built, self.bundle, symlinks=True, ignore=self._skip_server)
         shutil.copytree(self._built / "server" / "bin", self.server / "bin", symlinks=True)
         (self.server / "sim.json").write_text(json.dumps(_NO_UPDATE), encoding="utf-8")
+        if self._state is not None:
+            (self.server / "state.json").write_text(json.dumps(self._state), encoding="utf-8")
         self.home.mkdir()
         (self.home / ".talvir-proctyl-lang").write_text(self.language, encoding="utf-8")
 
@@ -149,7 +155,7 @@ class PanelDesktop:
 
     def _start(self):
         with open(self.work / "xvfb.log", "wb") as log:
-            x_server, display = _start_x_server(log)
+            x_server, display = _start_x_server(log, self.screens)
         self._processes.append(x_server)
         self.display = display
         _ask_for_accessibility()

@@ -378,8 +378,9 @@ def run_panel(args):
     return 1 if checks.failed else 0
 
 
-def run_isolated(args):
-    """Outside: a private session around run_panel, then a look for anything it left running."""
+def run_isolated(args, script=__file__):
+    """Outside: a private session around `script` (this one's run_panel by default), then a
+    look for anything it left running."""
     from isolated_session import run_in_session
 
     missing = missing_tools()
@@ -395,10 +396,10 @@ def run_isolated(args):
         # The launcher puts its bus socket in the runtime folder; nothing lands in the real home.
         environment.update(XDG_RUNTIME_DIR=str(runtime), HOME=str(work),
                            GSETTINGS_BACKEND="memory")
-        command = [sys.executable, os.path.abspath(__file__), "--inside", str(work / "run"),
+        command = [sys.executable, os.path.abspath(script), "--inside", str(work / "run"),
                    "--bundle", os.path.abspath(args.bundle), "--out", os.path.abspath(args.out),
                    "--lang", args.lang]
-        if args.attention_watch:
+        if getattr(args, "attention_watch", None):
             command += ["--attention-watch", os.path.abspath(args.attention_watch)]
         (work / "run").mkdir()
         code, leftovers = run_in_session(command, environment, timeout=120)

@@ -20,9 +20,13 @@ Item {
                 color: TalvirTheme.color.surfaceContainerLowest
             }
             header: BrandBar {}
+            footer: ProjectingBar {
+                projection: model.projection
+            }
 
             HostPageModel {
                 id: model
+                projection.window: demo.Window.window
             }
 
             AddressCard {

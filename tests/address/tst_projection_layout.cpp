@@ -109,6 +109,38 @@ void TestProjectionLayout::codeOnWholeDevicePixels() {
     QVERIFY(square.isEmpty() || square.contains(placed));
 }
 
+void TestProjectionLayout::modulesOnWholeDevicePixels_data() {
+    QTest::addColumn<QRectF>("square");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("modules");
+    QTest::addColumn<qreal>("pixelsPerModule");
+    const QRectF fullHd(32 + 1856 - 779.52, 64 + (984 - 779.52) / 2, 779.52, 779.52);
+    // A version 2 code: 25 modules and 8 of the quiet zone.
+    QTest::newRow("full HD at 100 %") << fullHd << 1.0 << 33 << 23.0;
+    QTest::newRow("4K projector at 200 %") << fullHd << 2.0 << 33 << 47.0;
+    QTest::newRow("laptop at 125 %") << fullHd << 1.25 << 33 << 29.0;
+    QTest::newRow("150 %") << fullHd << 1.5 << 33 << 35.0;
+    QTest::newRow("a window at 100 %") << QRectF(199, 426, 362, 362) << 1.0 << 33 << 10.0;
+    QTest::newRow("just one pixel each") << QRectF(0, 0, 40, 40) << 1.0 << 33 << 1.0;
+}
+
+void TestProjectionLayout::modulesOnWholeDevicePixels() {
+    QFETCH(QRectF, square);
+    QFETCH(qreal, ratio);
+    QFETCH(int, modules);
+    QFETCH(qreal, pixelsPerModule);
+    const QRectF placed = proctyl::wholeModuleSquare(square, ratio, modules);
+    QCOMPARE(placed.width(), placed.height());
+    QCOMPARE(placed.width() * ratio, pixelsPerModule * modules);
+    for (qreal edge : {placed.left(), placed.top()})
+        QVERIFY2(std::abs(edge * ratio - std::round(edge * ratio)) < 1e-6,
+                 qPrintable(QString::number(edge)));
+    QVERIFY(square.contains(placed));
+    // Centred, to within a device pixel.
+    QVERIFY(std::abs(placed.center().x() - square.center().x()) * ratio <= 1);
+    QVERIFY(std::abs(placed.center().y() - square.center().y()) * ratio <= 1);
+}
+
 void TestProjectionLayout::hostAndPortOfAnAddress_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("host");

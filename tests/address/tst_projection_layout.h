@@ -10,6 +10,8 @@ private slots:
     void layoutOfThePage();
     void codeOnWholeDevicePixels_data();
     void codeOnWholeDevicePixels();
+    void modulesOnWholeDevicePixels_data();
+    void modulesOnWholeDevicePixels();
     void shrinkToFitNeverEnlarges_data();
     void shrinkToFitNeverEnlarges();
     void hostAndPortOfAnAddress_data();

@@ -5,6 +5,7 @@
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <exception>
 
 #include "address_view.h"
@@ -152,10 +153,13 @@ void TestProjectionPage::pageIsWhiteWithMarkCloseButtonAndLayout() {
 
     QQuickItem* square = item("projection-qr");
     QCOMPARE(square->mapRectToScene(QRectF(0, 0, square->width(), square->height())), qr);
-    // The code itself on whole pixels inside the square.
+    // The code itself inside the square, each of its modules (a version 2 code, 25 and 8 of the
+    // quiet zone across) as many whole pixels.
     QQuickItem* code = item("qr-code");
+    QCOMPARE(code->property("modulesAcross").toInt(), 33);
     QCOMPARE(code->mapRectToScene(QRectF(0, 0, code->width(), code->height())),
-             proctyl::wholePixelSquare(qr, 1));
+             proctyl::wholeModuleSquare(qr, 1, 33));
+    QCOMPARE(std::fmod(code->width(), 33.0), 0.0);
 
     QQuickItem* mark = item("projection-brand");
     QCOMPARE(mark->position(), QPointF(24, 16));
@@ -186,7 +190,7 @@ void TestProjectionPage::pageLaysItselfOutAgainWhenTheWindowGrows() {
     demo_->window().resize(1920, 1080);
     QTRY_COMPARE(item("projection-qr")->width(), 779.52);
     QVERIFY(testing_support::waitForPolish(&demo_->window()));
-    QCOMPARE(item("qr-code")->width(), 778.0);
+    QCOMPARE(item("qr-code")->width(), 759.0);  // 23 pixels for each of 33 modules
     if (address_testing::haveQrReader()) {
         QCOMPARE(address_testing::decodeQr(testing_support::grabItem(item("projection-qr"))),
                  first.toUtf8());

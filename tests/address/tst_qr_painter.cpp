@@ -140,11 +140,53 @@ void TestQrPainter::squareOf330PaintsModulesOf10From40To290() {
     QVERIFY(whiteAt(image, 291, 40));
     QVERIFY(darkAt(image, 40, 289));
     QVERIFY(whiteAt(image, 40, 291));
-    // A dark module is 10 pixels plus the half-pixel overlap: the finder's outer ring runs from
-    // 40 to 110 without a seam, and its light ring starts at 110 or 111.
+    // A dark module is 10 pixels, on whole pixels: the finder's outer ring runs from
+    // 40 to 110 without a seam, and its light ring starts at 110.
     for (int x = 40; x < 110; ++x) QVERIFY(darkAt(image, x, 45));
+    QVERIFY(whiteAt(image, 110, 55));
     QVERIFY(whiteAt(image, 115, 55));
     QVERIFY(whiteAt(image, 55, 55));
+}
+
+void TestQrPainter::everyModuleIsWholeDevicePixels_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("pixelsPerModule");
+    QTest::newRow("100 %") << 1.0 << 10;
+    QTest::newRow("125 %") << 1.25 << 10;
+    QTest::newRow("a 4K projector at 200 %") << 2.0 << 23;
+}
+
+// Painted as the projection paints it on a display of `ratio`, into a square of a whole number of
+// device pixels per module: every module is exactly that many pixels of one colour, the dark ones
+// no wider than the light ones.
+void TestQrPainter::everyModuleIsWholeDevicePixels() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, pixelsPerModule);
+    const QrPainter painter(demoAddress);
+    const int across = painter.modulesAcross();
+    QCOMPARE(across, 33);
+    const int side = across * pixelsPerModule;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red);
+    {
+        QPainter device(&image);
+        painter.paint(device, QSizeF(side / ratio, side / ratio));
+    }
+    image.setDevicePixelRatio(1);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int r = y / pixelsPerModule - 4;
+            const int c = x / pixelsPerModule - 4;
+            const bool dark = r >= 0 && c >= 0 && r < 25 && c < 25 && painter.isDark(r, c);
+            if (dark ? !darkAt(image, x, y) : !whiteAt(image, x, y))
+                QFAIL(qPrintable(QStringLiteral("module %1, %2 is not whole at pixel %3, %4")
+                                     .arg(r)
+                                     .arg(c)
+                                     .arg(x)
+                                     .arg(y)));
+        }
+    }
 }
 
 void TestQrPainter::paintedCodeDecodesToTheExactText_data() {

@@ -13,6 +13,8 @@ private slots:
     void paintedModulesFollowTheSymbolFromTheTopLeft_data();
     void paintedModulesFollowTheSymbolFromTheTopLeft();
     void squareOf330PaintsModulesOf10From40To290();
+    void everyModuleIsWholeDevicePixels_data();
+    void everyModuleIsWholeDevicePixels();
     void paintedCodeDecodesToTheExactText_data();
     void paintedCodeDecodesToTheExactText();
     void everyEncodingAsksForARepaint();

@@ -13,6 +13,7 @@
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
+#include "support/extra_display.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
@@ -37,6 +38,21 @@ const char* checks(const QString& language) {
         {"level": "warn", "title": "This machine goes to sleep when idle", "detail": "After 10 minutes without use the machine sleeps and exam machines lose their connection.",
          "fix": "Turn sleep off while exams run."},
         {"level": "info", "title": "A personal edition of Windows"}]})";
+}
+
+// The room's projector, for the scenes of the projection on a display of its own. Plugged into
+// the offscreen platform (scripts/screenshots runs those scenes there): an X server cannot be
+// given a display while it runs.
+std::unique_ptr<testing_support::ExtraDisplay> projector;
+
+bool plugProjector() {
+    if (QGuiApplication::platformName() != u"offscreen") {
+        qCritical("panel_screens: this scene needs QT_QPA_PLATFORM=offscreen");
+        return false;
+    }
+    projector = std::make_unique<testing_support::ExtraDisplay>(QStringLiteral("Projector"),
+                                                                QRect(800, 0, 1920, 1080));
+    return true;
 }
 
 // A scene gets the page and its host tool, whose answers it may change.
@@ -193,6 +209,32 @@ const std::map<QString, Scene> scenes = {
          cli.alwaysFor["restart"] = ScriptedHostCli::result(1);
          return page.click("status-restart") && waitFor(page, "talvir-toast");
      }},
+    // The project button's menu of displays, opened by keyboard.
+    {"projection-menu",
+     [](auto& page, auto&) {
+         if (!plugProjector() || !tabTo(page, "address-project"))
+             return false;
+         key(page, Qt::Key_Space);
+         key(page, Qt::Key_Down);
+         return waitFor(page, "projection-display-1");
+     }},
+    // The projection on the projector: the panel says where it is and offers to stop it.
+    {"projecting",
+     [](auto& page, auto&) {
+         return plugProjector() && page.click("address-project") &&
+                waitFor(page, "projection-display-0") && page.click("projection-display-0") &&
+                waitFor(page, "projection-stop");
+     }},
+    // The projector is unplugged while it shows the projection.
+    {"projector-disconnected",
+     [](auto& page, auto&) {
+         if (!plugProjector() || !page.click("address-project") ||
+             !waitFor(page, "projection-display-0") || !page.click("projection-display-0") ||
+             !waitFor(page, "projection-stop"))
+             return false;
+         projector->unplug();
+         return waitFor(page, "talvir-toast");
+     }},
     // The projection page while the server does not answer.
     {"projection-stopped",
      [](auto& page, auto& cli) {
@@ -312,12 +354,14 @@ int main(int argc, char** argv) {
                 qCritical("panel_screens: %s (%s) did not come up", qPrintable(name),
                           qPrintable(language));
                 ++failures;
+                projector.reset();
                 continue;
             }
             QTest::qWait(400);  // let popups finish opening
             const QString file = folder.filePath(QStringLiteral("%1-%2.png").arg(name, language));
             page.view().grabWindow().save(file);
             qInfo("screenshots: %s", qPrintable(file));
+            projector.reset();
         }
     }
     return failures == 0 ? 0 : 1;

@@ -15,7 +15,8 @@
 #   wine_session.sh env                the session's variables, as shell exports (for eval)
 #   wine_session.sh stop               ends the keeper, the wineserver and Xvfb
 #
-# PROCTYL_WINE_DIR names the session's folder (prefix, display number, logs).
+# PROCTYL_WINE_DIR names the session's folder (prefix, display number, logs); PROCTYL_WINE_XVFB,
+# when set, gives the X server's screens in place of the one large screen.
 set -euo pipefail
 
 dir=${PROCTYL_WINE_DIR:?PROCTYL_WINE_DIR names the session folder}
@@ -57,7 +58,8 @@ start)
     stop_session
     # Larger than the largest window (1330 x 1435 at 17, 17); -displayfd picks a free display.
     exec 3>"$dir/display"
-    setsid Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp \
+    # shellcheck disable=SC2086  # the options are words for Xvfb
+    setsid Xvfb -displayfd 3 ${PROCTYL_WINE_XVFB:--screen 0 2560x1600x24} -nolisten tcp \
         </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     exec 3>&-

@@ -15,3 +15,5 @@ std::vector<TestCase> DpiTests();
 std::vector<TestCase> LifecycleTests();
 std::vector<TestCase> StopAlertTests();
 std::vector<TestCase> WindowFitTests();
+// Run in a session of two monitors (tests/windows/CMakeLists.txt).
+std::vector<TestCase> TwoMonitorTests();

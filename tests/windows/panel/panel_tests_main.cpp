@@ -10,13 +10,13 @@ int main(int argc, char** argv) {
         {"language", LanguageTests},    {"projection", ProjectionTests},
         {"address", AddressTests},      {"dpi", DpiTests},
         {"lifecycle", LifecycleTests},  {"stop_alert", StopAlertTests},
-        {"window_fit", WindowFitTests},
+        {"window_fit", WindowFitTests}, {"two_monitors", TwoMonitorTests},
     };
     const auto group = argc == 2 ? groups.find(argv[1]) : groups.end();
     if (group == groups.end()) {
         std::fprintf(stderr,
                      "usage: panel_tests status|commands|language|projection|address|dpi|"
-                     "lifecycle|stop_alert|window_fit\n");
+                     "lifecycle|stop_alert|window_fit|two_monitors\n");
         return 2;
     }
     return RunCases(group->second());
