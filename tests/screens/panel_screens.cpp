@@ -263,10 +263,17 @@ const std::map<QString, Scene> scenes = {
          return page.click("status-restart") && waitFor(page, "talvir-toast");
      }},
     {"large-text-2", [](auto& page, auto&) { return waitFor(page, "status-title"); }},
-    // The whole page at twice the text, the checks unfolded, in a window as tall as it.
+    // The whole page at twice the text, the checks unfolded, in a window as tall as it. Unfolded
+    // by keyboard: at this size the row's trailing part wraps below its texts, and the middle of
+    // the row is its Check again button.
     {"large-text-2-tall",
      [](auto& page, auto&) {
-         return page.click("machine-checks-row") && waitFor(page, "check-row");
+         QQuickItem* row = page.visibleItem("machine-checks-row");
+         if (!row)
+             return false;
+         row->forceActiveFocus(Qt::TabFocusReason);
+         key(page, Qt::Key_Space);
+         return waitFor(page, "check-row");
      }},
     {"large-text-2-stop-dialog",
      [](auto& page, auto&) {
