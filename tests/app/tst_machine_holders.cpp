@@ -205,8 +205,6 @@ void TestMachineHolders::askedVersionIsRemembered() {
     QCOMPARE(container_->read(proctyl::hostUpdateAskedProvider), some("1.5.0"));
 }
 
-QTEST_GUILESS_MAIN(TestMachineHolders)
-
 // Closing the panel while the tool hangs must not leave its processes running: the readings are
 // stopped (the scripted runs end like killed processes). A command is never cut short, since the
 // server may be half way through it.
@@ -295,3 +293,5 @@ void TestMachineHolders::readingsStopAtTheirLimit() {
     QCOMPARE(cli_->runsOf(reading).size(), std::size_t(2));
     QVERIFY(!state().first);
 }
+
+QTEST_GUILESS_MAIN(TestMachineHolders)

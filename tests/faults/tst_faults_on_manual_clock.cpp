@@ -222,8 +222,6 @@ void TestFaultsOnManualClock::progressFileThatIsNoFile() {
     QVERIFY(!shown->visibleItem(QStringLiteral("update-installed")));
 }
 
-QTEST_MAIN(TestFaultsOnManualClock)
-
 // A doctor and an update check that never answer. Each press of the start-at-boot switch asks for
 // the checks anew: the run whose result can no longer be shown is stopped, so one run is left,
 // not one per press. After 60 s a run is stopped and fails like any failed read.
@@ -297,3 +295,5 @@ void TestFaultsOnManualClock::hungChecksAreStoppedWhenAskedAgainAndAtTheirLimit(
              QStringLiteral("Could not check"));
     QCOMPARE(shown->textOf(QStringLiteral("update-check-status")), checkFailed);
 }
+
+QTEST_MAIN(TestFaultsOnManualClock)

@@ -8,6 +8,7 @@
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/locale_controller.h"
 #include "support/language_overrides.h"
+#include "support/view_items.h"
 
 using namespace std::chrono_literals;
 using testing_support::ScriptedHostCli;
@@ -25,13 +26,6 @@ const char* checks = R"({"checks": [{"id": "port", "level": "ok", "title": "Port
 const QString controlFailed = QStringLiteral(
     "Restarting the exam server did not work. If you just pressed Cancel at the password prompt, "
     "try again; if it keeps failing, open the log folder and send it to support.");
-
-// Toasts while they still fade in count too.
-void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found) {
-    if (item->objectName() == name && item->isVisible())
-        found << item;
-    for (QQuickItem* child : item->childItems()) collect(child, name, found);
-}
 
 }  // namespace
 
@@ -55,10 +49,10 @@ void TestPanelView::showWith(const QString& statusJson) {
     QVERIFY(page_->visibleItem("status-card"));
 }
 
+// Toasts while they still fade in count too.
 QList<QQuickItem*> TestPanelView::toasts() {
-    QList<QQuickItem*> found;
-    collect(page_->view().contentItem(), "talvir-toast", found);
-    return found;
+    return testing_support::itemsNamed(page_->view().contentItem(), "talvir-toast",
+                                       testing_support::Seen::Visible);
 }
 
 void TestPanelView::cardsStackForTheStatus_data() {
@@ -525,7 +519,6 @@ void TestPanelView::tooltipGoesWhenThePageScrolls() {
     QTRY_VERIFY(!tooltip->property("visible").toBool());
 }
 
-QTEST_MAIN(TestPanelView)
 // Each address stands level with its copy button, also a row whose text the panel laid out first
 // at another width (Vietnamese letters in a long host name, on a fresh start).
 void TestPanelView::addressTextIsLevelWithItsCopyButton() {
@@ -554,3 +547,5 @@ void TestPanelView::addressTextIsLevelWithItsCopyButton() {
                                 .arg(buttonCentre)));
     }
 }
+
+QTEST_MAIN(TestPanelView)

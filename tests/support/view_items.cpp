@@ -9,17 +9,22 @@ namespace testing_support {
 
 namespace {
 
-void collect(QQuickItem* item, const QString& name, bool all, QList<QQuickItem*>& found) {
-    if (item->objectName() == name && shownOnScreen(item)) {
+bool seenAs(const QQuickItem* item, Seen seen) {
+    switch (seen) {
+        case Seen::Shown:
+            return shownOnScreen(item);
+        case Seen::Visible:
+            return item->isVisible();
+        case Seen::Any:
+            break;
+    }
+    return true;
+}
+
+void collect(QQuickItem* item, const QString& name, Seen seen, QList<QQuickItem*>& found) {
+    if (item->objectName() == name && seenAs(item, seen))
         found.append(item);
-        if (!all)
-            return;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        collect(child, name, all, found);
-        if (!all && !found.isEmpty())
-            return;
-    }
+    for (QQuickItem* child : item->childItems()) collect(child, name, seen, found);
 }
 
 // Views that build what follows once a frame has been drawn (the module's FrameDrawn, known here
@@ -56,22 +61,21 @@ bool shownOnScreen(const QQuickItem* item) {
     return true;
 }
 
-QQuickItem* findShown(QQuickItem* under, const QString& objectName) {
+QList<QQuickItem*> itemsNamed(QQuickItem* under, const QString& objectName, Seen seen) {
     QList<QQuickItem*> found;
-    if (under) {
-        waitForFramesDrawn(under);
-        collect(under, objectName, false, found);
-    }
-    return found.value(0);
+    if (under)
+        collect(under, objectName, seen, found);
+    return found;
+}
+
+QQuickItem* findShown(QQuickItem* under, const QString& objectName) {
+    return findAllShown(under, objectName).value(0);
 }
 
 QList<QQuickItem*> findAllShown(QQuickItem* under, const QString& objectName) {
-    QList<QQuickItem*> found;
-    if (under) {
+    if (under)
         waitForFramesDrawn(under);
-        collect(under, objectName, true, found);
-    }
-    return found;
+    return itemsNamed(under, objectName, Seen::Shown);
 }
 
 bool waitForPolish(QQuickWindow* window) {

@@ -17,6 +17,15 @@ namespace testing_support {
 
 // The item and every ancestor visible and not fully transparent.
 bool shownOnScreen(const QQuickItem* item);
+// Which items a search takes.
+enum class Seen {
+    Shown,    // shownOnScreen
+    Visible,  // visible with every ancestor, also while fully transparent (a toast fading in)
+    Any,      // every item built, shown or not
+};
+// Every item with this objectName below `under` (itself included) that is seen so, in the order
+// of the item tree, as the window holds them now.
+QList<QQuickItem*> itemsNamed(QQuickItem* under, const QString& objectName, Seen seen);
 // The first item with this objectName below `under` (itself included) that is shown on screen,
 // in the order of the item tree, or nullptr.
 QQuickItem* findShown(QQuickItem* under, const QString& objectName);

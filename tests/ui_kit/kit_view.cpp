@@ -7,24 +7,6 @@
 
 Q_IMPORT_QML_PLUGIN(TalvirUiPlugin)
 
-namespace {
-
-// Items whether shown or not (findShown of view_items.h finds the shown ones).
-void collect(QQuickItem* item, const QString& name, bool all, QList<QQuickItem*>& found) {
-    if (item->objectName() == name) {
-        found.append(item);
-        if (!all)
-            return;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        collect(child, name, all, found);
-        if (!all && !found.isEmpty())
-            return;
-    }
-}
-
-}  // namespace
-
 KitView::KitView() {
     // The style can be chosen only before the first view of the process is loaded.
     static const bool styled = [] {
@@ -74,9 +56,7 @@ void KitView::resize(QSize size) {
 }
 
 QQuickItem* KitView::find(const QString& objectName, QQuickItem* under) const {
-    QList<QQuickItem*> found;
-    collect(under ? under : root_, objectName, false, found);
-    return found.value(0);
+    return findAll(objectName, under).value(0);
 }
 
 QQuickItem* KitView::findVisible(const QString& objectName, QQuickItem* under) const {
@@ -84,9 +64,8 @@ QQuickItem* KitView::findVisible(const QString& objectName, QQuickItem* under) c
 }
 
 QList<QQuickItem*> KitView::findAll(const QString& objectName, QQuickItem* under) const {
-    QList<QQuickItem*> found;
-    collect(under ? under : root_, objectName, true, found);
-    return found;
+    return testing_support::itemsNamed(under ? under : root_, objectName,
+                                       testing_support::Seen::Any);
 }
 
 void KitView::click(QQuickItem* item) {

@@ -497,8 +497,6 @@ void TestUpdateRun::nothingElseStartsWhileTheRunRuns() {
     QVERIFY(!container.read(proctyl::panelCommandsProvider).running());
 }
 
-QTEST_MAIN(TestUpdateRun)
-
 // The update stops and starts the server: until the run has ended, and for a while after, that is
 // no stop of the server's own.
 void TestUpdateRun::theRunCountsAsACommandOfThePanel() {
@@ -515,3 +513,5 @@ void TestUpdateRun::theRunCountsAsACommandOfThePanel() {
     QVERIFY(!commands().running());
     QCOMPARE(commands().lastEndedMs, std::optional<qint64>(3000));
 }
+
+QTEST_MAIN(TestUpdateRun)
