@@ -76,7 +76,6 @@ protected:
     void notifyListeners();
     // Rebuild started by the container's retry policy, not by a caller.
     void rebuild(bool resetRetries);
-    std::shared_ptr<BuildScope> currentScope() const { return scope_; }
     bool isCurrent(const std::shared_ptr<BuildScope>& scope) const {
         return !disposed_ && scope == scope_ && !scope->disposed;
     }

@@ -23,7 +23,6 @@ public:
 
     QString data() const { return data_; }
     void setData(const QString& data);
-    const QrPainter& qrPainter() const { return painter_; }
     int modulesAcross() const { return painter_.modulesAcross(); }
 
     void paint(QPainter* painter) override;

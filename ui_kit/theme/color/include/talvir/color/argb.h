@@ -8,9 +8,6 @@ namespace talvir::color {
 // A colour as 0xAARRGGBB.
 using Argb = std::uint32_t;
 
-constexpr int alphaOf(Argb argb) {
-    return static_cast<int>((argb >> 24) & 0xFF);
-}
 constexpr int redOf(Argb argb) {
     return static_cast<int>((argb >> 16) & 0xFF);
 }
