@@ -42,7 +42,7 @@ TalvirCard {
     // The state block (icon, then title above advice, at most 400 wide at the usual text size)
     // and the actions, pushed to the two ends of one line, or the actions below when the card is
     // too narrow. Placed by bindings, not by layouts: a layout of wrapping texts inside a layout
-    // kept laying the card out again once the text was larger (a polish loop).
+    // lays the card out again and again once the text is larger (a polish loop).
     Item {
         id: body
         implicitHeight: card.wide ? Math.max(stateBlock.height, actions.shownHeight)

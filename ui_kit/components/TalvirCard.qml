@@ -31,9 +31,8 @@ Item {
     // Content that can reach into a rounded corner (a padding smaller than the radius) is
     // covered there, outside the arc, by the backdrop colour, drawn over the content as the
     // frame is. Within a padding of at least the radius it cannot, and the frame's own rounded
-    // background is enough. (An off-screen layer clipped the content before: it redrew the
-    // whole card on every change inside it, twice for each step of a turning progress ring,
-    // and cost start-up time and memory; the software renderer had no round corners at all.)
+    // background is enough. No off-screen layer clips it: that would draw the whole card again
+    // on every change inside it, such as each step of a turning progress ring.
     readonly property bool clipsToFrame: Math.min(leftPadding, rightPadding, topPadding,
                                                   bottomPadding) * sizeScale < tokens.radius
 

@@ -8,9 +8,9 @@
 namespace talvir::ui {
 
 // A round-capped arc on the circle inside the item, clockwise from the top over `sweep`
-// degrees, painted with QPainter's anti-aliasing into a texture of its own. (A Canvas drew the
-// same, but its texture went into the scene graph's shared atlas, which then took a 4 MiB
-// texture for a 40-pixel ring, and its painting ran through a JavaScript context.)
+// degrees, painted with QPainter's anti-aliasing into a texture of its own. Not a Canvas: a
+// Canvas's texture goes into the scene graph's shared atlas, which grows to a texture many times
+// the ring's size, and its painting runs through a JavaScript context.
 //
 // While `turning`, the arc turns as a whole, once a second in 24 steps, from a timer of its own.
 // Every step redraws the whole window, which a software rasteriser (and a machine without a

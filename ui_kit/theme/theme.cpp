@@ -7,8 +7,8 @@
 
 namespace talvir::ui {
 
-// schemeFidelity(kTalvirSeed, false, 0.0) written out: generated, it took 3 ms of the UI thread at
-// every start, before the first frame (most of it for the table of 360 hues by colour temperature
+// schemeFidelity(kTalvirSeed, false, 0.0) written out: generating it would hold the UI thread at
+// every start, before the first frame (mostly for the table of 360 hues by colour temperature
 // that the tertiary role comes from). tst_kit_theme generates it and compares, every role.
 TalvirColorScheme talvirSeedScheme() {
     TalvirColorScheme colors;
@@ -76,8 +76,8 @@ TalvirColorScheme talvirLightScheme() {
     color.surfaceContainerHigh = QColor(0xF1F5F9);
     color.surfaceContainerHighest = QColor(0xE2E8F0);
     // The outline stays the generated one: it is what marks a control's edge and the quiet state
-    // icons, and it must stand out from white by 3:1 (a light slate did not). Lines that only
-    // part things (dividers, card frames) take the variant.
+    // icons, and it must stand out from white by 3:1 (a light slate such as #CBD5E1 reaches 1.5:1).
+    // Lines that only part things (dividers, card frames) take the variant.
     color.outlineVariant = QColor(0xE2E8F0);
     color.error = QColor(0xDC2626);
     color.onError = QColor(0xFFFFFF);
