@@ -1,13 +1,11 @@
 #include "host_status_controller.h"
 
-#include "panel_commands.h"
-
-#include <stop_token>
-
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/json/json_text.h"
 #include "app/l10n/l10n_providers.h"
+#include "panel_commands.h"
+#include "reading_run.h"
 
 namespace proctyl {
 
@@ -33,22 +31,10 @@ QCoro::Task<HostStatus> HostStatusController::read() {
     if (!cli->available())
         throw CliUnavailableException();
 
-    std::stop_source stop;
-    const state::ScopedTimer limit = ref.scopedTimer(readLimit, state::Duration::zero(),
-                                                     [stop]() mutable { stop.request_stop(); });
-    // A read still running when the panel ends is stopped with it, not left behind.
-    const std::stop_callback ending(ref.endingToken(), [stop]() mutable { stop.request_stop(); });
+    // Stopped at its limit, and when its outcome can no longer be shown: the build discarded by
+    // Try again, or the panel ending.
     const QStringList arguments{QStringLiteral("status"), QStringLiteral("--json")};
-    CliResult result;
-    try {
-        result = co_await cli->run(arguments, stop.get_token());
-    } catch (...) {
-        if (stop.stop_requested())
-            throw CliTimeoutException();
-        throw;
-    }
-    if (stop.stop_requested())
-        throw CliTimeoutException();
+    const CliResult result = co_await runReading(ref, *cli, arguments, readLimit);
     if (result.exitCode != 0)
         throw CliFailedException();
     co_return HostStatus::fromJson(parseJsonObject(result.stdoutText, "the status"));

@@ -135,12 +135,14 @@ void TestStatusHolder::missingToolIsReportedWithoutRunningIt() {
     QVERIFY(value().value()->running);
 }
 
-void TestStatusHolder::readOfASupersededBuildIsNeverWritten() {
+void TestStatusHolder::readOfASupersededBuildIsStoppedAndNeverWritten() {
     watch();
     cli_->runs[0]->reply.complete(ok(runningJson));
     clock_->advance(5s);  // a refresh starts and hangs
     auto hanging = cli_->runs[1];
     container_->invalidate(hostStatusProvider);
+    // Its outcome can no longer be shown: the process is stopped, and what it gives is not taken.
+    QVERIFY(hanging->stopped);
     QVERIFY(value().isRefreshing());
     hanging->reply.complete(ok(stoppedJson));  // belongs to the discarded build
     QVERIFY(value().value()->running);

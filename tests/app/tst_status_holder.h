@@ -22,7 +22,7 @@ private slots:
     void wrongTypeIsNotRetried();
     void outputThatIsNotJsonIsRetried();
     void missingToolIsReportedWithoutRunningIt();
-    void readOfASupersededBuildIsNeverWritten();
+    void readOfASupersededBuildIsStoppedAndNeverWritten();
     void invalidationStopsTheOldRefreshTimer();
     void hungReadIsEndedAfterFifteenSeconds();
     void hungRefreshIsEndedToo();
