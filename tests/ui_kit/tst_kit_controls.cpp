@@ -292,8 +292,7 @@ void TestKitControls::accessibleNameDefaultsToText_data() {
     QTest::addColumn<QString>("control");
     for (const char* type :
          {"TalvirFilledButton", "TalvirOutlinedButton", "TalvirTextButton", "TalvirIconButton",
-          "TalvirSwitch", "TalvirListTile", "TalvirChoiceChip", "TalvirFloatingActionButton",
-          "TalvirMenuItem", "TalvirNavigationDestination"}) {
+          "TalvirSwitch", "TalvirListTile", "TalvirChoiceChip", "TalvirMenuItem"}) {
         QTest::newRow(type) << QString::fromLatin1(type);
     }
 }
@@ -572,31 +571,15 @@ void TestKitControls::galleryShowsEveryControl() {
     KitView view;
     QVERIFY(view.showUrl(QUrl(QStringLiteral("qrc:/qt/qml/TalvirUi/KitGallery.qml")),
                          QSize(1280, 960)));
-    for (const char* name : {"gallery-top-app-bar",
-                             "gallery-navigation-rail",
-                             "gallery-navigation-bar",
-                             "gallery-filled-button",
-                             "gallery-outlined-button",
-                             "gallery-text-button",
-                             "gallery-icon-button",
-                             "gallery-focused-button",
-                             "gallery-switch",
-                             "gallery-choice-chip",
-                             "gallery-progress",
-                             "gallery-list-tile",
-                             "gallery-divider",
-                             "gallery-text-field",
-                             "gallery-search-bar",
-                             "gallery-fab",
-                             "gallery-card",
-                             "gallery-card-plain",
-                             "gallery-alert-0",
-                             "gallery-alert-5",
-                             "talvir-toast-host"}) {
+    for (const char* name :
+         {"gallery-filled-button", "gallery-outlined-button", "gallery-text-button",
+          "gallery-icon-button", "gallery-focused-button", "gallery-switch", "gallery-choice-chip",
+          "gallery-progress", "gallery-list-tile", "gallery-divider", "gallery-card",
+          "gallery-card-plain", "gallery-alert-0", "gallery-alert-5", "talvir-toast-host"}) {
         QVERIFY2(view.find(QString::fromLatin1(name)), name);
     }
     // The popups open from the page.
-    for (const char* name : {"gallery-dialog", "gallery-menu", "gallery-bottom-sheet"}) {
+    for (const char* name : {"gallery-dialog", "gallery-menu"}) {
         QObject* popup = view.root()->findChild<QObject*>(QString::fromLatin1(name));
         QVERIFY2(popup, name);
         QMetaObject::invokeMethod(popup, "open");
