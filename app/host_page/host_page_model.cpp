@@ -82,7 +82,7 @@ void HostPageModel::followFailures(const state::AsyncValue<HostStatus>& value) {
     if (failingSinceMs_)
         return;
     failingSinceMs_ = container.scheduler().now().count();
-    failingSinceLocal_ = container.read(localTimeProvider)();
+    failingSinceLocal_ = container.read(localClockProvider).timeOfDayNow();
     // Looked at again when the last status may no longer stand for the server's.
     failuresTimer_ = container.scopedTimer(state::Duration(kFailedReadsKeepThePanelMs),
                                            state::Duration::zero(), [this] { update(); });

@@ -33,7 +33,7 @@ void ServerDownBannerState::update() {
     // A read under way is no outcome yet; the same status again keeps the time of the stop.
     if (!value.isLoading())
         banner_ = nextServerDownBanner(banner_, value.hasError() ? std::nullopt : value.value(),
-                                       container.read(localTimeProvider)());
+                                       container.read(localClockProvider).timeOfDayNow());
     text_ = serverStopAlertText(banner_, *container.read(hostL10nProvider));
     emit changed();
 }

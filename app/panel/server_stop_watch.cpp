@@ -42,7 +42,7 @@ void ServerStopWatch::decide(std::optional<HostStatus> latest, bool read) {
     input.commandRunning = commands.running();
     input.commandEndedMs = commands.lastEndedMs;
     input.nowMs = container_->scheduler().now().count();
-    input.localNow = container_->read(localTimeProvider)();
+    input.localNow = container_->read(localClockProvider).timeOfDayNow();
     // Only a read moves the pair along; the clock's tick passes no status.
     if (read)
         previous_ = latest;

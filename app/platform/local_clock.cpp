@@ -2,9 +2,13 @@
 
 namespace proctyl {
 
-state::Provider<LocalTimeNow> localTimeProvider("localTimeProvider",
-                                                [](state::Ref) -> LocalTimeNow {
-                                                    return [] { return QTime::currentTime(); };
-                                                });
+QTime LocalClock::timeOfDay(const QDateTime& instant) const {
+    return (zone.isValid() ? instant.toTimeZone(zone) : instant.toLocalTime()).time();
+}
+
+state::Provider<LocalClock> localClockProvider("localClockProvider", [](state::Ref) {
+    return LocalClock{.now = [] { return QDateTime::currentDateTimeUtc(); },
+                      .zone = QTimeZone::systemTimeZone()};
+});
 
 }  // namespace proctyl

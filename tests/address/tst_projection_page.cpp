@@ -10,11 +10,11 @@
 
 #include "address_view.h"
 #include "app/l10n/locale_controller.h"
-#include "app/platform/local_clock.h"
 #include "app/platform/method_calls.h"
 #include "app/projection/projection_layout.h"
 #include "app/projection/show_projection.h"
 #include "qr_decode.h"
+#include "support/manual_local_clock.h"
 
 using address_testing::textsOf;
 using testing_support::findAllShown;
@@ -408,15 +408,14 @@ void TestProjectionPage::bannerWhileTheServerDoesNotAnswer_data() {
 void TestProjectionPage::bannerWhileTheServerDoesNotAnswer() {
     QFETCH(QString, status);
     QFETCH(QString, banner);
-    const auto localTime = std::make_shared<QTime>(10, 40);
-    const proctyl::LocalTimeNow now = [localTime] { return *localTime; };
+    testing_support::ManualLocalClock clock;
     demo_ = std::make_unique<address_testing::AddressDemoFixture>(
-        std::vector<state::Override>{proctyl::localTimeProvider.overrideWithValue(now)});
+        std::vector<state::Override>{clock.override()});
     QVERIFY(demo_->openProjection({first, second}));
     QVERIFY(!item("server-down-banner"));
     const qreal qrTop = testing_support::sceneRect(item("projection-qr")).top();
 
-    *localTime = QTime(10, 42);
+    clock.setTimeOfDay(QTime(10, 42));
     demo_->setStatusJson(status);
     QVERIFY(item("server-down-banner"));
     QCOMPARE(demo_->view().textOf("talvir-alert-message"), banner);
@@ -426,7 +425,7 @@ void TestProjectionPage::bannerWhileTheServerDoesNotAnswer() {
         QVERIFY2(!bannerBox.intersects(testing_support::sceneRect(item(covered))), covered);
     QVERIFY(bannerBox.right() <= demo_->window().width());
 
-    *localTime = QTime(10, 43);
+    clock.setTimeOfDay(QTime(10, 43));
     demo_->setStatusJson(status);
     QCOMPARE(demo_->view().textOf("talvir-alert-message"), banner);
 

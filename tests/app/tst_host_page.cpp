@@ -5,8 +5,8 @@
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/l10n/locale_controller.h"
-#include "app/platform/local_clock.h"
 #include "support/language_overrides.h"
+#include "support/manual_local_clock.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
 
@@ -27,10 +27,10 @@ const QString generalText = QStringLiteral(
 void TestHostPage::init() {
     cli_ = std::make_shared<ScriptedHostCli>();
     std::shared_ptr<proctyl::HostCli> cli = cli_;
-    const proctyl::LocalTimeNow now = [] { return QTime(10, 42); };
-    page_ = std::make_unique<testing_support::QmlViewFixture>(
-        testing_support::withEnglish({proctyl::hostCliProvider.overrideWithValue(cli),
-                                      proctyl::localTimeProvider.overrideWithValue(now)}));
+    testing_support::ManualLocalClock clock;
+    clock.setTimeOfDay(QTime(10, 42));
+    page_ = std::make_unique<testing_support::QmlViewFixture>(testing_support::withEnglish(
+        {proctyl::hostCliProvider.overrideWithValue(cli), clock.override()}));
 }
 
 void TestHostPage::cleanup() {

@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "app/host_cli/host_cli_provider.h"
-#include "app/platform/local_clock.h"
 #include "app/platform/platform_holders.h"
 #include "proctyl/module.h"
 #include "support/language_overrides.h"
@@ -48,7 +47,7 @@ void TestServerStopAlertView::init() {
     cli_->alwaysFor["doctor"] = ScriptedHostCli::result(0, R"({"checks": []})");
     cli_->alwaysFor["update"] = ScriptedHostCli::result(0, R"({"available": false})");
     channels_ = std::make_unique<RecordingChannels>();
-    localTime_ = std::make_shared<QTime>(10, 40);
+    localClock_ = std::make_unique<testing_support::ManualLocalClock>();
 }
 
 void TestServerStopAlertView::cleanup() {
@@ -59,12 +58,10 @@ void TestServerStopAlertView::cleanup() {
 
 void TestServerStopAlertView::show(const char* language, const char* status) {
     std::shared_ptr<proctyl::HostCli> cli = cli_;
-    const std::shared_ptr<QTime> localTime = localTime_;
-    const proctyl::LocalTimeNow now = [localTime] { return *localTime; };
     page_ = std::make_unique<testing_support::QmlViewFixture>([&] {
         auto overrides = testing_support::languageOverrides(QString::fromLatin1(language));
         overrides.push_back(proctyl::hostCliProvider.overrideWithValue(cli));
-        overrides.push_back(proctyl::localTimeProvider.overrideWithValue(now));
+        overrides.push_back(localClock_->override());
         return overrides;
     }());
     page_->container().notifier(proctyl::platformChannelsProvider)->set(channels_.get());
@@ -77,7 +74,7 @@ void TestServerStopAlertView::show(const char* language, const char* status) {
 // `localTime`.
 void TestServerStopAlertView::readAt(QTime localTime, const char* status) {
     cli_->alwaysFor["status"] = ScriptedHostCli::result(0, QString::fromUtf8(status));
-    *localTime_ = localTime;
+    localClock_->setTimeOfDay(localTime);
     page_->clock().advance(5s);
 }
 

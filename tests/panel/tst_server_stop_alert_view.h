@@ -4,6 +4,7 @@
 #include <QTime>
 #include <memory>
 
+#include "support/manual_local_clock.h"
 #include "support/qml_view_fixture.h"
 #include "support/scripted_host_cli.h"
 
@@ -35,6 +36,6 @@ private:
 
     std::shared_ptr<testing_support::ScriptedHostCli> cli_;
     std::unique_ptr<RecordingChannels> channels_;
-    std::shared_ptr<QTime> localTime_;
+    std::unique_ptr<testing_support::ManualLocalClock> localClock_;
     std::unique_ptr<testing_support::QmlViewFixture> page_;
 };
