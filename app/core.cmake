@@ -24,6 +24,7 @@ function(proctyl_add_core_library target)
         ${app}/json/json_text.cpp ${app}/json/json_text.h
         ${app}/json/text_decoding.cpp ${app}/json/text_decoding.h
         ${app}/l10n/lang_store.cpp ${app}/l10n/lang_store.h
+        ${app}/l10n/language_codes.cpp ${app}/l10n/language_codes.h ${app}/l10n/languages.h
         ${app}/platform/local_file.cpp ${app}/platform/local_file.h
         ${app}/platform/off_ui_thread.h
         ${app}/platform/path_style.h

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/l10n/lang_store.h"
+#include "app/l10n/language_codes.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -33,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
 
     const auto code = proctyl::FileHostLangStore().load();
-    if (code && *code != u"en" && *code != u"vi")
-        fuzzing::broken("the store loaded a code other than en and vi");
+    if (code && !proctyl::findLanguage(*code))
+        fuzzing::broken("the store loaded a code that is none of the languages");
     if (code && size > 64)
         fuzzing::broken("the store took a language file larger than a few bytes");
     return 0;

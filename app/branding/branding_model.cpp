@@ -23,8 +23,8 @@ QUrl Branding::assetUrl(const QString& path) const {
 
 void Branding::refresh() {
     state::Container* container = holders_.container();
-    const auto l10n =
-        container ? container->read(hostL10nProvider) : lookupHostL10n(QStringLiteral("en"));
+    const auto l10n = container ? container->read(hostL10nProvider)
+                                : std::make_shared<const HostL10n>(languages.front());
     beta_ = betaBranding(*l10n);
     emit changed();
 }

@@ -7,7 +7,8 @@
 namespace proctyl {
 
 // The one implementation of the bridge: real child processes of the tool at `cliPath`, each
-// given the interface language that `language` tells at the moment it starts ("en" or "vi").
+// given the language that `language` tells at the moment it starts (the tool's language of the
+// interface language).
 class SystemHostCli final : public HostCli {
 public:
     SystemHostCli(QString cliPath, std::function<QString()> language)

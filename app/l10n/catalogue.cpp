@@ -1,11 +1,13 @@
 #include "catalogue.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace proctyl {
 
 namespace {
 
+// Each row: its key, then its text in each of `languages`, in their order (English, Vietnamese).
 // Texts that carry a value hold %1 (and %2) where the value goes; the screens fill them in.
 constexpr CatalogueEntry entries[] = {
     // Named messages, read by holders that have no place on screen.
@@ -157,8 +159,6 @@ constexpr CatalogueEntry entries[] = {
 
     // Footer.
     {"userGuide", "User guide", "Hướng dẫn sử dụng"},
-    {"switchToVietnamese", "Tiếng Việt", "Tiếng Việt"},
-    {"switchToEnglish", "English", "English"},
     {"openLogFolder", "Open log folder", "Mở thư mục nhật ký"},
     // When a page or folder does not open: which one, and what to try instead.
     {"openGuideFailed", "The user guide did not open. Open a web browser and go to %1",
@@ -286,6 +286,14 @@ constexpr CatalogueEntry entries[] = {
 
 std::span<const CatalogueEntry> catalogue() {
     return {std::begin(entries), std::end(entries)};
+}
+
+const char* catalogueText(const char* key, std::size_t languageIndex) {
+    for (const CatalogueEntry& entry : entries) {
+        if (std::strcmp(entry.key, key) == 0)
+            return languageIndex < languageCount ? entry.texts[languageIndex] : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace proctyl

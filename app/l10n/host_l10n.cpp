@@ -1,17 +1,20 @@
 #include "host_l10n.h"
 
-#include <cstring>
+#include <string>
 
 #include "catalogue.h"
+#include "language_codes.h"
 
 namespace proctyl {
 
+QString HostL10n::languageCode() const {
+    return toQString(language_->code);
+}
+
 QString HostL10n::text(const char* key) const {
-    const bool vietnamese = isVietnamese();
-    for (const CatalogueEntry& entry : catalogue()) {
-        if (std::strcmp(entry.key, key) == 0)
-            return QString::fromUtf8(vietnamese ? entry.vi : entry.en);
-    }
+    const auto index = static_cast<std::size_t>(language_ - languages.data());
+    if (const char* text = catalogueText(key, index))
+        return QString::fromUtf8(text);
     throw std::out_of_range(std::string("no catalogue text for ") + key);
 }
 
@@ -34,10 +37,8 @@ QString HostL10n::controlFailed(const QString& command) const {
 }
 
 std::shared_ptr<const HostL10n> lookupHostL10n(const QString& languageCode) {
-    if (languageCode == u"en")
-        return std::make_shared<HostL10nEn>();
-    if (languageCode == u"vi")
-        return std::make_shared<HostL10nVi>();
+    if (const Language* language = findLanguage(languageCode))
+        return std::make_shared<HostL10n>(*language);
     throw UnsupportedLocaleError(
         QStringLiteral("the catalogue cannot be loaded for the unsupported locale \"%1\"")
             .arg(languageCode)

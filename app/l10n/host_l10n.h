@@ -4,14 +4,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "languages.h"
+
 namespace proctyl {
 
-// The message catalogue of one language.
+// The message catalogue of one of `languages`.
 class HostL10n {
 public:
-    virtual ~HostL10n() = default;
-    virtual QString languageCode() const = 0;
-    bool isVietnamese() const { return languageCode() == u"vi"; }
+    explicit HostL10n(const Language& language) : language_(&language) {}
+
+    const Language& language() const { return *language_; }
+    QString languageCode() const;
 
     // The text of a catalogue key in this language; throws std::out_of_range for an unknown key.
     QString text(const char* key) const;
@@ -20,16 +23,9 @@ public:
     // "enable", "disable"), and what to do next.
     QString controlFailed(const QString& command) const;
     QString updateCheckFailed() const { return text("updateCheckFailed"); }
-};
 
-class HostL10nEn final : public HostL10n {
-public:
-    QString languageCode() const override { return QStringLiteral("en"); }
-};
-
-class HostL10nVi final : public HostL10n {
-public:
-    QString languageCode() const override { return QStringLiteral("vi"); }
+private:
+    const Language* language_;
 };
 
 class UnsupportedLocaleError : public std::invalid_argument {
@@ -37,7 +33,8 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
-// The catalogue of a language code; UnsupportedLocaleError for any code but "en" and "vi".
+// The catalogue of a language code; UnsupportedLocaleError for a code that is none of
+// `languages`.
 std::shared_ptr<const HostL10n> lookupHostL10n(const QString& languageCode);
 
 }  // namespace proctyl

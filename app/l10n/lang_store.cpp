@@ -4,12 +4,13 @@
 
 #include "app/json/text_decoding.h"
 #include "app/platform/local_file.h"
+#include "language_codes.h"
 
 namespace proctyl {
 
 namespace {
 
-// The file holds a code of two letters; anything larger is no language file.
+// The file holds a language's code of a few letters; anything larger is no language file.
 constexpr qsizetype maxLanguageFileBytes = 64;
 
 }  // namespace
@@ -37,7 +38,7 @@ std::optional<QString> FileHostLangStore::load() const {
     if (!text)
         return std::nullopt;
     const QString code = text->trimmed();
-    if (code == u"en" || code == u"vi")
+    if (findLanguage(code))
         return code;
     return std::nullopt;
 }

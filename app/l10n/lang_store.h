@@ -9,7 +9,7 @@ namespace proctyl {
 class HostLangStore {
 public:
     virtual ~HostLangStore() = default;
-    // The stored code, "en" or "vi", or none.
+    // The stored code, one of `languages`, or none.
     virtual std::optional<QString> load() const = 0;
     // Stores a code; never fails (a store that cannot be written keeps the choice for this run).
     virtual void save(const QString& code) = 0;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "language_codes.h"
+
 namespace proctyl {
 
 state::Provider<std::shared_ptr<HostLangStore>> hostLangStoreProvider(
@@ -17,10 +19,6 @@ QString systemLanguageCode() {
     const QStringList preferred = QLocale::system().uiLanguages();
     const QString first = preferred.isEmpty() ? QLocale::system().name() : preferred.first();
     return QLocale(first).name().section(u'_', 0, 0);
-}
-
-QString interfaceLanguageFor(const QString& systemLanguageCode) {
-    return systemLanguageCode == u"en" ? QStringLiteral("en") : QStringLiteral("vi");
 }
 
 QString HostLocaleController::build(state::Ref ref) {

@@ -14,13 +14,11 @@ extern state::Provider<std::shared_ptr<HostLangStore>> hostLangStoreProvider;
 
 // The language code of the system's preferred interface language, as the toolkit reports it.
 QString systemLanguageCode();
-// The interface language for a system language: English only for English, Vietnamese otherwise.
-QString interfaceLanguageFor(const QString& systemLanguageCode);
-
-// The current interface language ("en" or "vi"): the stored choice, else the system's. It
-// changes only through `set`, the language switch of the footer. It is the one source of the
-// language: the catalogue follows it, every run of the host tool reads it when it starts, and the
-// holders whose texts the tool words (the machine checks, the update check) watch the catalogue.
+// The current interface language (the code of one of `languages`): the stored choice, else the
+// system's (interfaceLanguageFor). It changes only through `set`, the language switch of the
+// footer. It is the one source of the language: the catalogue follows it, every run of the host
+// tool reads it when it starts, and the holders whose texts the tool words (the machine checks,
+// the update check) watch the catalogue.
 class HostLocaleController final : public state::Notifier<QString> {
 public:
     explicit HostLocaleController(std::function<QString()> systemLanguage = systemLanguageCode)

@@ -20,8 +20,8 @@ Texts* Texts::create(QQmlEngine* engine, QJSEngine*) {
 
 void Texts::refresh() {
     state::Container* container = holders_.container();
-    const auto l10n =
-        container ? container->read(hostL10nProvider) : lookupHostL10n(QStringLiteral("en"));
+    const auto l10n = container ? container->read(hostL10nProvider)
+                                : std::make_shared<const HostL10n>(languages.front());
     QVariantHash values;
     for (const CatalogueEntry& entry : catalogue())
         values.insert(QString::fromLatin1(entry.key), l10n->text(entry.key));

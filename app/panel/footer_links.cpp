@@ -1,6 +1,7 @@
 #include "footer_links.h"
 
 #include "app/branding/contacts.h"
+#include "app/l10n/language_codes.h"
 
 namespace proctyl {
 
@@ -39,11 +40,13 @@ QList<FooterLink> footerLinksFor(const HostStatus& status, const HostL10n& l10n,
                   .language = {},
                   .failure = l10n.text("openGuideFailed").arg(guide.toString())});
 
-    const bool english = l10n.languageCode() == u"en";
+    // The next language of the list, named in itself: with two, the other one.
+    const Language& next =
+        languages[nextLanguageIndex(static_cast<std::size_t>(&l10n.language() - languages.data()))];
     links.append({.name = QStringLiteral("host-language"),
-                  .label = l10n.text(english ? "switchToVietnamese" : "switchToEnglish"),
+                  .label = toQString(next.name),
                   .url = {},
-                  .language = english ? QStringLiteral("vi") : QStringLiteral("en"),
+                  .language = toQString(next.code),
                   .failure = {}});
 
     const QUrl maker(QStringLiteral("https://%1").arg(QLatin1String(contacts::makerHost)));

@@ -23,7 +23,8 @@ struct FooterLink {
 };
 
 // The footer's links in their order: the user guide (the server's own when it responds), the
-// other language, the maker's web site, the support address, and the log folder when there is one.
+// next language of the list, the maker's web site, the support address, and the log folder when
+// there is one.
 QList<FooterLink> footerLinksFor(const HostStatus& status, const HostL10n& l10n, PathStyle style);
 
 // A folder as a file-scheme directory address, ending in a separator.

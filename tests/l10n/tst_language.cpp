@@ -10,6 +10,7 @@
 #include "app/host_controller/machine_holders.h"
 #include "app/l10n/catalogue.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/l10n/language_codes.h"
 #include "support/language_overrides.h"
 #include "support/scripted_host_cli.h"
 
@@ -91,37 +92,69 @@ void TestLanguage::everyRunCarriesTheLanguageOfItsStart() {
     QCOMPARE(cli->commandLine(status), (QStringList{"--lang", "en", "status", "--json"}));
 }
 
-void TestLanguage::catalogueHasEveryTextInBothLanguages() {
+// Each language of the list is whole: a code of its own, its name in itself, the tool's language
+// and its figures' marks; the build's per-language lists (cmake/languages.cmake) are this list.
+void TestLanguage::everyLanguageOfTheListIsWhole() {
+    QStringList codes;
+    for (const proctyl::Language& language : proctyl::languages) {
+        const QString code = proctyl::toQString(language.code);
+        QVERIFY2(!code.isEmpty() && !codes.contains(code), qPrintable(code));
+        codes << code;
+        QVERIFY2(!proctyl::toQString(language.name).trimmed().isEmpty(), qPrintable(code));
+        QVERIFY2(!language.toolLanguage.empty(), qPrintable(code));
+        QVERIFY2(language.decimalMark != '\0', qPrintable(code));
+        QVERIFY2(!language.megabytes.empty() && !language.gigabytes.empty(), qPrintable(code));
+        QCOMPARE(proctyl::findLanguage(code), &language);
+        QCOMPARE(proctyl::lookupHostL10n(code)->languageCode(), code);
+    }
+    QCOMPARE(codes.join(u','), QStringLiteral(PROCTYL_BUILD_LANGUAGES));
+    QCOMPARE(proctyl::toQString(proctyl::languages[1].name), QString::fromUtf8("Tiếng Việt"));
+    // Following the footer's link from any language visits every language, and comes back.
+    for (std::size_t start = 0; start < proctyl::languageCount; ++start) {
+        std::size_t index = start;
+        QSet<std::size_t> seen;
+        for (std::size_t step = 0; step < proctyl::languageCount; ++step) {
+            seen.insert(index);
+            index = proctyl::nextLanguageIndex(index);
+        }
+        QCOMPARE(index, start);
+        QCOMPARE(std::size_t(seen.size()), proctyl::languageCount);
+    }
+}
+
+void TestLanguage::catalogueHasEveryTextInEveryLanguage() {
     QSet<QString> keys;
     for (const auto& entry : proctyl::catalogue()) {
         QVERIFY2(!keys.contains(entry.key), entry.key);
         keys.insert(entry.key);
-        QVERIFY2(!QString::fromUtf8(entry.en).trimmed().isEmpty(), entry.key);
-        QVERIFY2(!QString::fromUtf8(entry.vi).trimmed().isEmpty(), entry.key);
+        for (const char* text : entry.texts)
+            QVERIFY2(text && !QString::fromUtf8(text).trimmed().isEmpty(), entry.key);
     }
     QVERIFY(keys.contains("controlFailed") && keys.contains("updateCheckFailed"));
 }
 
 void TestLanguage::placeholdersAgreeBetweenTheLanguages() {
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    const auto placeholders = [](const char* text) {
+        QStringList found;
+        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(text)))
+            found << match.captured();
+        found.sort();
+        return found;
+    };
     for (const auto& entry : proctyl::catalogue()) {
-        QStringList en, vi;
-        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.en)))
-            en << match.captured();
-        for (const auto& match : placeholder.globalMatch(QString::fromUtf8(entry.vi)))
-            vi << match.captured();
-        en.sort();
-        vi.sort();
-        QVERIFY2(en == vi, entry.key);
+        for (const char* text : entry.texts)
+            QVERIFY2(placeholders(text) == placeholders(entry.texts[0]), entry.key);
     }
 }
 
-void TestLanguage::onlyTheTwoLanguagesHaveACatalogue() {
+void TestLanguage::onlyTheListedLanguagesHaveACatalogue() {
     QVERIFY(proctyl::lookupHostL10n("en")->controlFailed("stop").startsWith("Stopping"));
     QCOMPARE(proctyl::lookupHostL10n("vi")->updateCheckFailed(),
              QString::fromUtf8("Chưa kiểm tra được bản mới."));
     QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("fr"));
     QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n("EN"));
+    QVERIFY_THROWS_EXCEPTION(proctyl::UnsupportedLocaleError, proctyl::lookupHostL10n(""));
 }
 
 // The toast after a failed command says which action failed, then what to do next.

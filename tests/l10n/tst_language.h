@@ -11,9 +11,10 @@ private slots:
     void storedChoiceWinsOverTheSystem();
     void switchingStoresPassesOnAndReruns();
     void everyRunCarriesTheLanguageOfItsStart();
-    void catalogueHasEveryTextInBothLanguages();
+    void everyLanguageOfTheListIsWhole();
+    void catalogueHasEveryTextInEveryLanguage();
     void placeholdersAgreeBetweenTheLanguages();
-    void onlyTheTwoLanguagesHaveACatalogue();
+    void onlyTheListedLanguagesHaveACatalogue();
     void aFailedCommandIsNamed_data();
     void aFailedCommandIsNamed();
 };

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/json/json_text.h"
+#include "app/l10n/language_codes.h"
 #include "app/update/host_bytes.h"
 #include "app/update/update_confirmation.h"
 #include "app/update/update_outcome.h"
@@ -56,8 +57,17 @@ void TestUpdateTexts::hostBytes() {
     QFETCH(qint64, bytes);
     QFETCH(QString, english);
     QFETCH(QString, vietnamese);
-    QCOMPARE(proctyl::hostBytes(bytes, false), english);
-    QCOMPARE(proctyl::hostBytes(bytes, true), vietnamese);
+    QCOMPARE(proctyl::hostBytes(bytes, *proctyl::findLanguage("en")), english);
+    QCOMPARE(proctyl::hostBytes(bytes, *proctyl::findLanguage("vi")), vietnamese);
+    // The marks and units are the language's own, whatever they are.
+    const proctyl::Language other{.code = "xx",
+                                  .name = "Other",
+                                  .toolLanguage = "en",
+                                  .decimalMark = '\'',
+                                  .megabytes = "Mo",
+                                  .gigabytes = "Go"};
+    QCOMPARE(proctyl::hostBytes(bytes, other),
+             QString(english).replace(u'.', u'\'').replace("MB", "Mo").replace("GB", "Go"));
 }
 
 void TestUpdateTexts::failureOfTheCommand_data() {
