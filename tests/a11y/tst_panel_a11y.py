@@ -1,7 +1,10 @@
 """The real panel as a screen reader meets it: found on the AT-SPI desktop, its main page read and
 its restart button pressed, in one language per run.
 
-    tst_panel_a11y.py --bundle build/dev/bundle --out DIR --lang en|vi
+    tst_panel_a11y.py --bundle build/dev/bundle --out DIR --lang CODE --catalogue FILE
+
+where FILE is the catalogue as JSON (build/dev/tests/catalogue.json), whose texts in the language
+CODE the run looks for.
 
 Exits 77 (skipped) when a tool it needs is missing. Writes DIR/panel-tree-<lang>.txt (the tree)
 and DIR/panel-<lang>.log (what the panel printed).
@@ -35,41 +38,38 @@ class Texts:
     more: str
     stop_item: str
     stop_title: str
-    stop_body: str  # the start of the stop dialog's warning
+    stop_body: str  # the stop dialog's warning
     keep: str
     stop: str
+    tool_language: str  # what the host tool is told with --lang
 
 
-CASES = {
-    "en": Texts(
-        restart="Restart exam server",
-        project="Project address and QR code",
-        autostart="Start at boot",
-        running_title="The exam server is running",
-        stopped="The exam server stopped at ",
-        checks="Check this machine: ",
-        more="More actions",
-        stop_item="Stop exam server…",
-        stop_title="Stop the exam server?",
-        stop_body="Your computer keeps running",
-        keep="Keep running",
-        stop="Stop exam server",
-    ),
-    "vi": Texts(
-        restart="Khởi động lại máy chủ thi",
-        project="Chiếu địa chỉ và mã QR",
-        autostart="Tự chạy khi bật máy",
-        running_title="Máy chủ thi đang chạy",
-        stopped="Máy chủ thi đã dừng lúc ",
-        checks="Kiểm tra máy này: ",
-        more="Thao tác khác",
-        stop_item="Dừng máy chủ thi…",
-        stop_title="Dừng máy chủ thi?",
-        stop_body="Máy tính của bạn vẫn chạy",
-        keep="Không dừng",
-        stop="Dừng máy chủ thi",
-    ),
-}
+def catalogue_of(catalogue_file, language):
+    """The catalogue's texts in `language`, and that language's entry of the list."""
+    catalogue = json.loads(Path(catalogue_file).read_text(encoding="utf-8"))
+    entry = next(entry for entry in catalogue["languages"] if entry["code"] == language)
+    return catalogue["texts"][language], entry
+
+
+def texts_of(catalogue_file, language):
+    """The texts the run looks for, from the catalogue in `language`."""
+    texts, entry = catalogue_of(catalogue_file, language)
+    return Texts(
+        restart=texts["restartServer"],
+        project=texts["projectAddress"],
+        autostart=texts["autostartTitle"],
+        running_title=texts["statusRunningTitle"],
+        stopped=texts["serverStoppedAt"].split("%1")[0],
+        checks=texts["checksTitle"] + ": ",
+        more=texts["moreActions"],
+        stop_item=texts["stopServerMenu"],
+        stop_title=texts["stopDialogTitle"],
+        stop_body=texts["stopDialogBody"],
+        keep=texts["stopDialogKeep"],
+        stop=texts["stopDialogConfirm"],
+        tool_language=entry["toolLanguage"],
+    )
+
 
 _LIBEXEC = ("/usr/libexec", "/usr/lib/at-spi2-core")
 
@@ -250,7 +250,7 @@ def press_restart(desktop, nodes, texts, checks):
 
     restart = next(n for n in nodes if n.role == a11y_tree.PUSH_BUTTON and n.name == texts.restart)
     accepted = a11y_tree.press(restart)
-    wanted = ["--lang", desktop.language, "restart"]
+    wanted = ["--lang", texts.tool_language, "restart"]
     what = f"pressing {texts.restart!r} ran {' '.join(wanted)}"
     try:
         a11y_tree.wait_for("the restart run", lambda: wanted in desktop.calls(), 10)
@@ -344,7 +344,7 @@ def run_panel(args):
     """Inside the private session: starts the panel, reads its tree, presses restart."""
     from panel_desktop import DesktopError, PanelDesktop, PanelEnded
 
-    texts = CASES[args.lang]
+    texts = texts_of(args.catalogue, args.lang)
     tree_file = Path(args.out) / f"panel-tree-{args.lang}.txt"
     log_file = Path(args.out) / f"panel-{args.lang}.log"
     for stale in (tree_file, log_file):
@@ -398,7 +398,7 @@ def run_isolated(args, script=__file__):
                            GSETTINGS_BACKEND="memory")
         command = [sys.executable, os.path.abspath(script), "--inside", str(work / "run"),
                    "--bundle", os.path.abspath(args.bundle), "--out", os.path.abspath(args.out),
-                   "--lang", args.lang]
+                   "--lang", args.lang, "--catalogue", os.path.abspath(args.catalogue)]
         if getattr(args, "attention_watch", None):
             command += ["--attention-watch", os.path.abspath(args.attention_watch)]
         (work / "run").mkdir()
@@ -417,7 +417,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bundle", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--lang", required=True, choices=sorted(CASES))
+    parser.add_argument("--lang", required=True)
+    parser.add_argument("--catalogue", required=True)
     parser.add_argument("--attention-watch", help="tests/support/x_attention_watch.py")
     parser.add_argument("--inside", help=argparse.SUPPRESS)
     args = parser.parse_args()

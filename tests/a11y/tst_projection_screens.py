@@ -3,7 +3,7 @@ project button's menu of displays, the projection in a window of its own on the 
 (its QR code read back from that screen) while the panel's window stays as it was on the first,
 the banner there while the server does not answer, and "Stop projecting", in one language per run.
 
-    tst_projection_screens.py --bundle build/dev/bundle --out DIR --lang en|vi
+    tst_projection_screens.py --bundle build/dev/bundle --out DIR --lang CODE --catalogue FILE
 
 Driven as a screen reader drives it (AT-SPI). Exits 77 (skipped) when a tool it needs is missing.
 Writes DIR/projection-*-<lang>.png, the screens as they were at each step.
@@ -35,24 +35,19 @@ class Texts:
     stopped: str  # the start of the banner while the server does not answer
 
 
-CASES = {
-    "en": Texts(
-        project="Project address and QR code",
-        second="Screen 2 — 1280 × 720",
-        here="This screen",
-        stop="Stop projecting",
-        projecting="The address and QR code are shown on Screen 2 — 1280 × 720.",
-        stopped="The exam server stopped at ",
-    ),
-    "vi": Texts(
-        project="Chiếu địa chỉ và mã QR",
-        second="Màn hình 2 — 1280 × 720",
-        here="Màn hình này",
-        stop="Dừng chiếu",
-        projecting="Địa chỉ và mã QR đang được chiếu lên Màn hình 2 — 1280 × 720.",
-        stopped="Máy chủ thi đã dừng lúc ",
-    ),
-}
+def texts_of(catalogue_file, language):
+    """The texts the run looks for, from the catalogue in `language`."""
+    texts, _ = base.catalogue_of(catalogue_file, language)
+    second = (texts["projectDisplayLabel"].replace("%1", texts["projectScreenNumbered"])
+              .replace("%1", "2").replace("%2", "1280").replace("%3", "720"))
+    return Texts(
+        project=texts["projectAddress"],
+        second=second,
+        here=texts["projectThisScreen"],
+        stop=texts["stopProjecting"],
+        projecting=texts["projectingOn"].replace("%1", second),
+        stopped=texts["serverStoppedAt"].split("%1")[0],
+    )
 
 
 def server_state(answering=True):
@@ -247,7 +242,7 @@ def run_steps(desktop, texts, out, checks):
 def run_panel(args):
     from panel_desktop import DesktopError, PanelDesktop, PanelEnded
 
-    texts = CASES[args.lang]
+    texts = texts_of(args.catalogue, args.lang)
     out = Path(args.out)
     log_file = out / f"projection-panel-{args.lang}.log"
     checks = base.Checks()
@@ -273,7 +268,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bundle", required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--lang", required=True, choices=sorted(CASES))
+    parser.add_argument("--lang", required=True)
+    parser.add_argument("--catalogue", required=True)
     parser.add_argument("--inside", help=argparse.SUPPRESS)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)

@@ -1,10 +1,13 @@
 // Screenshots of views in states that take a click to reach (an open menu, a dialog, unfolded
-// checks), in both languages. Run on a real display (scripts/screenshots runs it under Xvfb):
+// checks), in each language of the list. Run on a real display (scripts/screenshots runs it under
+// Xvfb):
 //   panel_screens <folder> [scene...]
+//   panel_screens --languages          the codes of the languages, one a line
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -13,6 +16,7 @@
 #include "app/host_cli/cli_errors.h"
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
+#include "app/l10n/language_codes.h"
 #include "support/extra_display.h"
 #include "support/language_overrides.h"
 #include "support/qml_view_fixture.h"
@@ -28,8 +32,9 @@ const char* running = R"({"installed": true, "running": true, "responding": true
     "logDir": "/var/lib/talvir-proctyl/logs", "diskFreeBytes": 48318382080,
     "urls": ["http://192.168.1.20:8080/", "http://10.0.0.7:8080/"]})";
 
+// The machine checks as the tool words them, in the tool's language of `language`.
 const char* checks(const QString& language) {
-    if (language == "vi")
+    if (proctyl::toolLanguageFor(language) == u"vi")
         return R"({"checks": [{"level": "ok", "title": "Cổng 8080 đang trống"},
             {"level": "warn", "title": "Máy sẽ ngủ khi không dùng", "detail": "Sau 10 phút không dùng, máy chuyển sang chế độ ngủ và máy thi mất kết nối.",
              "fix": "Tắt chế độ ngủ trong lúc thi."},
@@ -310,6 +315,11 @@ QSize sizeOf(const QString& scene) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args == QStringList{QStringLiteral("--languages")}) {
+        for (const proctyl::Language& language : proctyl::languages)
+            std::printf("%s\n", qPrintable(proctyl::toQString(language.code)));
+        return 0;
+    }
     if (args.isEmpty()) {
         qCritical("usage: panel_screens <folder> [scene...]");
         return 2;
@@ -326,7 +336,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        for (const QString& language : {QStringLiteral("en"), QStringLiteral("vi")}) {
+        for (const proctyl::Language& each : proctyl::languages) {
+            const QString language = proctyl::toQString(each.code);
             auto cli = std::make_shared<ScriptedHostCli>();
             cli->alwaysFor["status"] = ScriptedHostCli::result(0, running);
             cli->alwaysFor["doctor"] = ScriptedHostCli::result(0, checks(language));
