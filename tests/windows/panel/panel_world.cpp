@@ -1,5 +1,6 @@
 #include "panel_world.h"
 
+#include "app/l10n/catalogue.h"
 #include "channels/windows/wide_text.h"
 
 namespace {
@@ -24,6 +25,20 @@ std::string RunningState(const PanelCase& world, const std::string& url) {
  "urls": [)" +
            JsonString(url) + R"(], "logDir": )" + JsonString(logs) +
            R"(, "rootExists": true, "diskFreeBytes": 80000000000})";
+}
+
+std::string CatalogueText(const proctyl::Language& language, const char* key) {
+    const auto index = static_cast<std::size_t>(&language - proctyl::languages.data());
+    const char* text = proctyl::catalogueText(key, index);
+    return text != nullptr ? text : "";
+}
+
+std::string UpToTheValue(const std::string& text) {
+    return text.substr(0, text.find("%1"));
+}
+
+std::wstring WideCode(const proctyl::Language& language) {
+    return std::wstring(language.code.begin(), language.code.end());
 }
 
 void PrepareRunningServer(const PanelCase& world) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/l10n/languages.h"
 #include "panel_case.h"
 #include "screen_image.h"
 
@@ -20,8 +21,15 @@ void PrepareRunningServer(const PanelCase& world);
 bool StartAndWaitForTitle(PanelCase& world, PanelRun& panel, const std::string& title);
 
 inline constexpr char kRunningTitle[] = "The exam server is running";
-inline constexpr char kRunningTitleVi[] = "Máy chủ thi đang chạy";
 inline constexpr char kNotRunningTitle[] = "The exam server is not running";
+
+// The catalogue's text of `key` in the language of `language` (UTF-8, as the panel shows it), or
+// "" when there is none; cases that run in each language of the list look their texts up here.
+std::string CatalogueText(const proctyl::Language& language, const char* key);
+// `text` up to the first value it takes (%1).
+std::string UpToTheValue(const std::string& text);
+// A language's code, for names of files.
+std::wstring WideCode(const proctyl::Language& language);
 
 RECT WindowRect(HWND window);
 // The panel's window as the screen shows it once it has settled, into ShotFolder() as <name>.bmp

@@ -1,6 +1,6 @@
 // The exam server stops behind the panel's back (its state file edited between two reads): the
 // alert above the status card, the host's window asking for attention once, and the note of
-// running again, in both languages.
+// running again, in each language of the list.
 #include <cstdlib>
 #include <sstream>
 
@@ -11,17 +11,19 @@
 namespace {
 
 struct AlertTexts {
-    const char* language;
-    const char* running_title;
-    const char* stopped;     // the alert's text up to the time
-    const char* start;       // the status card's start
-    const char* runs_again;  // the note's text up to the time
+    std::string language;
+    std::string running_title;
+    std::string stopped;     // the alert's text up to the time
+    std::string start;       // the status card's start
+    std::string runs_again;  // the note's text up to the time
 };
 
-constexpr AlertTexts kEnglish = {"en", kRunningTitle, "The exam server stopped at ",
-                                 "Start exam server", "The exam server is running again (since "};
-constexpr AlertTexts kVietnamese = {"vi", kRunningTitleVi, "Máy chủ thi đã dừng lúc ",
-                                    "Chạy máy chủ thi", "Máy chủ thi đã chạy lại (từ "};
+AlertTexts AlertTextsIn(const proctyl::Language& language) {
+    return {std::string(language.code), CatalogueText(language, "statusRunningTitle"),
+            UpToTheValue(CatalogueText(language, "serverStoppedAt")),
+            CatalogueText(language, "startServer"),
+            UpToTheValue(CatalogueText(language, "serverRunsAgainSince"))};
+}
 
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
@@ -131,10 +133,13 @@ void AlertsOnAStopBehindItsBack(Check& check, const AlertTexts& texts) {
 }  // namespace
 
 std::vector<TestCase> StopAlertTests() {
-    return {
-        {"a stop behind the panel's back: the alert and one flash (English)",
-         [](Check& check) { AlertsOnAStopBehindItsBack(check, kEnglish); }},
-        {"a stop behind the panel's back: the alert and one flash (Vietnamese)",
-         [](Check& check) { AlertsOnAStopBehindItsBack(check, kVietnamese); }},
-    };
+    std::vector<TestCase> cases;
+    for (const proctyl::Language& language : proctyl::languages) {
+        cases.push_back({"a stop behind the panel's back: the alert and one flash (" +
+                             std::string(language.name) + ")",
+                         [&language](Check& check) {
+                             AlertsOnAStopBehindItsBack(check, AlertTextsIn(language));
+                         }});
+    }
+    return cases;
 }

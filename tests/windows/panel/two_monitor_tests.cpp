@@ -179,16 +179,16 @@ void ProjectsOntoTheSecondMonitorBesideThePanel(Check& check, const Texts& texts
 }  // namespace
 
 std::vector<TestCase> TwoMonitorTests() {
-    return {
-        {"projects onto the second monitor beside the panel, closes with it (English)",
-         [](Check& check) {
-             ProjectsOntoTheSecondMonitorBesideThePanel(check,
-                                                        {"en", kRunningTitle, "This screen"});
-         }},
-        {"projects onto the second monitor beside the panel, closes with it (Vietnamese)",
-         [](Check& check) {
-             ProjectsOntoTheSecondMonitorBesideThePanel(check,
-                                                        {"vi", kRunningTitleVi, "Màn hình này"});
-         }},
-    };
+    std::vector<TestCase> cases;
+    for (const proctyl::Language& language : proctyl::languages) {
+        cases.push_back({"projects onto the second monitor beside the panel, closes with it (" +
+                             std::string(language.name) + ")",
+                         [&language](Check& check) {
+                             ProjectsOntoTheSecondMonitorBesideThePanel(
+                                 check, {std::string(language.code),
+                                         CatalogueText(language, "statusRunningTitle"),
+                                         CatalogueText(language, "projectThisScreen")});
+                         }});
+    }
+    return cases;
 }

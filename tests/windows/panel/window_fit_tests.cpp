@@ -51,7 +51,7 @@ struct Screen {
     int width;
     int height;
     DWORD dpi;
-    const char* language;
+    const proctyl::Language* language;
 };
 
 void OpensInsideTheWorkArea(Check& check, const Screen& screen) {
@@ -63,12 +63,12 @@ void OpensInsideTheWorkArea(Check& check, const Screen& screen) {
     }
     PanelCase world(check);
     PrepareRunningServer(world);
-    const bool vietnamese = std::string(screen.language) == "vi";
-    world.WriteFile(L"profile\\.talvir-proctyl-lang", screen.language);
+    const proctyl::Language& language = *screen.language;
+    world.WriteFile(L"profile\\.talvir-proctyl-lang", std::string(language.code));
     PanelLaunch launch = world.Launch();
     launch.desktop = desktop.Name();
     PanelRun panel(launch);
-    if (!StartAndWaitForTitle(world, panel, vietnamese ? kRunningTitleVi : kRunningTitle)) {
+    if (!StartAndWaitForTitle(world, panel, CatalogueText(language, "statusRunningTitle"))) {
         return;
     }
     MONITORINFO monitor = {};
@@ -102,23 +102,26 @@ void OpensInsideTheWorkArea(Check& check, const Screen& screen) {
                      std::abs(view->height - client.bottom) < 1,
                  "the view fills the window");
     check.Expect(view && view->Named("footer-links") != nullptr, "the footer's links are there");
-    SaveShot(panel, std::wstring(L"panel-fit-") + screen.desktop + (vietnamese ? L"-vi" : L"-en"));
+    SaveShot(panel, std::wstring(L"panel-fit-") + screen.desktop + L"-" + WideCode(language));
 }
 
 }  // namespace
 
 std::vector<TestCase> WindowFitTests() {
-    const Screen screens[] = {
-        {L"fit1366x768", 1366, 768, 96, "en"},
-        {L"fit1280x720", 1280, 720, 96, "vi"},
-        {L"fit1920x1080at144", 1920, 1080, 144, "en"},
-        {L"fit1920x1080at144", 1920, 1080, 144, "vi"},
+    // The small screens in the list's first and last language, the scaled one in each.
+    std::vector<Screen> screens = {
+        {L"fit1366x768", 1366, 768, 96, &proctyl::languages.front()},
+        {L"fit1280x720", 1280, 720, 96, &proctyl::languages.back()},
     };
+    for (const proctyl::Language& language : proctyl::languages) {
+        screens.push_back({L"fit1920x1080at144", 1920, 1080, 144, &language});
+    }
     std::vector<TestCase> cases;
     for (const Screen& screen : screens) {
-        const std::string name =
-            std::to_string(screen.width) + " x " + std::to_string(screen.height) + " at " +
-            std::to_string(screen.dpi) + " dpi, " + screen.language + ": inside the work area";
+        const std::string name = std::to_string(screen.width) + " x " +
+                                 std::to_string(screen.height) + " at " +
+                                 std::to_string(screen.dpi) + " dpi, " +
+                                 std::string(screen.language->code) + ": inside the work area";
         cases.push_back({name, [screen](Check& check) { OpensInsideTheWorkArea(check, screen); }});
     }
     return cases;
