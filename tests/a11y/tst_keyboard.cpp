@@ -7,6 +7,7 @@
 
 #include "app/host_cli/host_cli_provider.h"
 #include "app/host_controller/machine_holders.h"
+#include "app/l10n/language_codes.h"
 #include "support/language_overrides.h"
 #include "support/view_items.h"
 
@@ -94,7 +95,8 @@ void TestKeyboard::focusChainInReadingOrderWithANameAtEveryStop_data() {
     const QStringList installedTail = QStringList{"machine-checks-row", "machine-checks-again",
                                                   "autostart-switch", "update-check"} +
                                       footer;
-    for (const QString language : {"en", "vi"}) {
+    for (const proctyl::Language& each : proctyl::languages) {
+        const QString language = proctyl::toQString(each.code);
         QTest::addRow("running, %s", qPrintable(language))
             << running
             << QStringList{"status-restart",   "status-more",     "address-row-copy",
@@ -143,8 +145,9 @@ void TestKeyboard::spaceAndEnterAct() {
 // the status card's restart after Tab wraps round from the footer.
 void TestKeyboard::tabAndShiftTabKeepTheFocusInView_data() {
     QTest::addColumn<QString>("language");
-    QTest::newRow("en") << "en";
-    QTest::newRow("vi") << "vi";
+    for (const proctyl::Language& language : proctyl::languages)
+        QTest::newRow(qPrintable(proctyl::toQString(language.code)))
+            << proctyl::toQString(language.code);
 }
 
 void TestKeyboard::tabAndShiftTabKeepTheFocusInView() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/host_cli/host_cli_provider.h"
+#include "app/l10n/language_codes.h"
 #include "support/language_overrides.h"
 #include "support/view_items.h"
 
@@ -39,8 +40,9 @@ void addScales() {
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<QString>("language");
     for (const qreal scale : {1.0, 1.5, 2.0})
-        for (const char* language : {"en", "vi"})
-            QTest::addRow("%g, %s", scale, language) << scale << QString(language);
+        for (const proctyl::Language& language : proctyl::languages)
+            QTest::addRow("%g, %s", scale, qPrintable(proctyl::toQString(language.code)))
+                << scale << proctyl::toQString(language.code);
 }
 
 }  // namespace
