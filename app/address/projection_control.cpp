@@ -80,7 +80,7 @@ void ProjectionControl::refreshChoices() {
 
 void ProjectionControl::projectorChanged() {
     state::Container& container = *holders_.container();
-    const ProjectorState projector = container.read(projectorProvider);
+    const ProjectorActivity projector = container.read(projectorProvider);
     const bool ended = projecting_ && !projector.projecting;
     projecting_ = projector.projecting;
     projectingText_ =

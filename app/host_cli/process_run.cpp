@@ -32,7 +32,7 @@ QObject& processThread() {
 
 // One run, shared by the coroutine (UI thread) and the process thread. The process thread
 // writes the outcome before it resumes the coroutine, through the UI thread's event queue.
-struct RunState {
+struct SharedRun {
     QString program;
     QStringList arguments;
     QString workingFolder;
@@ -50,16 +50,16 @@ struct RunState {
 
 // Resumes through the UI thread's event queue, so the coroutine never runs inside a QProcess
 // signal or on the process thread.
-void resumeOnUiThread(const std::shared_ptr<RunState>& run) {
+void resumeOnUiThread(const std::shared_ptr<SharedRun>& run) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [run] { run->waiting.resume(); }, Qt::QueuedConnection);
 }
 
 // On the process thread: starts the program and reports once it has ended or could not start.
 // A stop asked for before the start leaves it unstarted.
-void startOnProcessThread(const std::shared_ptr<RunState>& run) {
+void startOnProcessThread(const std::shared_ptr<SharedRun>& run) {
     if (run->stop.stop_requested()) {
-        run->outcome = RunState::Outcome::Stopped;
+        run->outcome = SharedRun::Outcome::Stopped;
         resumeOnUiThread(run);
         return;
     }
@@ -72,14 +72,14 @@ void startOnProcessThread(const std::shared_ptr<RunState>& run) {
     // The output is taken as it comes, so that what the program prints is counted before it piles
     // up in the process's buffers.
     const auto take = [run, process] {
-        if (run->outcome == RunState::Outcome::TooLarge)
+        if (run->outcome == SharedRun::Outcome::TooLarge)
             return;
         run->output.standardOutput += process->readAllStandardOutput();
         run->output.standardError += process->readAllStandardError();
         if (run->output.standardOutput.size() + run->output.standardError.size() <=
             maxRunOutputBytes)
             return;
-        run->outcome = RunState::Outcome::TooLarge;
+        run->outcome = SharedRun::Outcome::TooLarge;
         run->output = ProcessOutput{};
         process->kill();
     };
@@ -89,15 +89,15 @@ void startOnProcessThread(const std::shared_ptr<RunState>& run) {
                      [run, process](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
-                         run->outcome = RunState::Outcome::FailedToStart;
+                         run->outcome = SharedRun::Outcome::FailedToStart;
                          run->errorString = process->errorString();
                          process->deleteLater();
                          resumeOnUiThread(run);
                      });
     QObject::connect(process, &QProcess::finished, [run, process, take] {
         take();  // what came with the end
-        if (run->outcome != RunState::Outcome::TooLarge) {
-            run->outcome = RunState::Outcome::Finished;
+        if (run->outcome != SharedRun::Outcome::TooLarge) {
+            run->outcome = SharedRun::Outcome::Finished;
             run->output.crashed = process->exitStatus() == QProcess::CrashExit;
             run->output.exitCode = run->output.crashed ? -1 : process->exitCode();
         }
@@ -109,7 +109,7 @@ void startOnProcessThread(const std::shared_ptr<RunState>& run) {
 
 // Kills the run's program, if it runs, before returning: a run stopped while the panel ends must
 // not leave its program behind once the panel has gone.
-void killFromUiThread(const std::shared_ptr<RunState>& run) {
+void killFromUiThread(const std::shared_ptr<SharedRun>& run) {
     const auto kill = [run] {
         if (run->process)
             run->process->kill();
@@ -122,7 +122,7 @@ void killFromUiThread(const std::shared_ptr<RunState>& run) {
 }
 
 struct RunAwaiter {
-    std::shared_ptr<RunState> run;
+    std::shared_ptr<SharedRun> run;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
@@ -144,7 +144,7 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments, st
         output.exitCode = -1;
         co_return output;
     }
-    auto run = std::make_shared<RunState>();
+    auto run = std::make_shared<SharedRun>();
     run->program = program;
     run->arguments = arguments;
     run->workingFolder = workingFolder;
@@ -157,20 +157,20 @@ QCoro::Task<ProcessOutput> runProcess(QString program, QStringList arguments, st
         co_await running;
     }
     switch (run->outcome) {
-        case RunState::Outcome::Stopped:
+        case SharedRun::Outcome::Stopped:
             output.crashed = true;
             output.exitCode = -1;
             co_return output;
-        case RunState::Outcome::FailedToStart:
+        case SharedRun::Outcome::FailedToStart:
             throw CliStartError(QStringLiteral("could not start %1: %2")
                                     .arg(program, run->errorString)
                                     .toStdString());
-        case RunState::Outcome::TooLarge:
+        case SharedRun::Outcome::TooLarge:
             throw CliOutputTooLargeError(QStringLiteral("%1 printed more than %2 bytes")
                                              .arg(program)
                                              .arg(maxRunOutputBytes)
                                              .toStdString());
-        case RunState::Outcome::Finished:
+        case SharedRun::Outcome::Finished:
             break;
     }
     co_return std::move(run->output);

@@ -62,7 +62,7 @@ void HostPageModel::update() {
                              : QString();
     errorReading_ = value.hasError() && value.isLoading();
     layout_ = panelLayoutFor(status_);
-    statusCard_ = statusCardLook(statusCardFor(status_), *l10n, colours_, activity(value, *l10n));
+    statusCard_ = statusCardLook(status_, activity(value, *l10n), *l10n, colours_);
     addresses_.show(status_.urls);
     projection_.setUrls(status_.urls);
     addressSubtitle_ = status_.urls.isEmpty() ? QString() : l10n->text("addressSubtitle");

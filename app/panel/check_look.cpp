@@ -4,12 +4,12 @@ namespace proctyl {
 
 CheckLook checkLookFor(const QString& level) {
     if (level == u"ok")
-        return {QStringLiteral("check_circle_outline"), LookColour::Primary};
+        return {.icon = QStringLiteral("check_circle_outline"), .colour = LookColour::Primary};
     if (level == u"warn")
-        return {QStringLiteral("warning"), LookColour::Warning};
+        return {.icon = QStringLiteral("warning"), .colour = LookColour::Warning};
     if (level == u"fail")
-        return {QStringLiteral("error_outline"), LookColour::Error};
-    return {QStringLiteral("info_outline"), LookColour::Outline};
+        return {.icon = QStringLiteral("error_outline"), .colour = LookColour::Error};
+    return {.icon = QStringLiteral("info_outline"), .colour = LookColour::Outline};
 }
 
 }  // namespace proctyl

@@ -5,9 +5,9 @@ namespace proctyl {
 CheckSummary summarizeChecks(const state::AsyncValue<QList<HostCheck>>& checks,
                              const HostL10n& l10n) {
     if (checks.isLoading())
-        return {l10n.text("checksLoading"), SummaryTone::Neutral};
+        return {.text = l10n.text("checksLoading"), .tone = SummaryTone::Neutral};
     if (checks.hasError())
-        return {l10n.text("checksFailed"), SummaryTone::Warning};
+        return {.text = l10n.text("checksFailed"), .tone = SummaryTone::Warning};
     int failed = 0;
     int warned = 0;
     for (const HostCheck& check : checks.value().value_or(QList<HostCheck>())) {
@@ -17,14 +17,14 @@ CheckSummary summarizeChecks(const state::AsyncValue<QList<HostCheck>>& checks,
             ++warned;
     }
     if (failed == 1)
-        return {l10n.text("checksOneProblem"), SummaryTone::Danger};
+        return {.text = l10n.text("checksOneProblem"), .tone = SummaryTone::Danger};
     if (failed > 1)
-        return {l10n.text("checksProblems").arg(failed), SummaryTone::Danger};
+        return {.text = l10n.text("checksProblems").arg(failed), .tone = SummaryTone::Danger};
     if (warned == 1)
-        return {l10n.text("checksOneWarning"), SummaryTone::Warning};
+        return {.text = l10n.text("checksOneWarning"), .tone = SummaryTone::Warning};
     if (warned > 1)
-        return {l10n.text("checksWarnings").arg(warned), SummaryTone::Warning};
-    return {l10n.text("checksReady"), SummaryTone::Success};
+        return {.text = l10n.text("checksWarnings").arg(warned), .tone = SummaryTone::Warning};
+    return {.text = l10n.text("checksReady"), .tone = SummaryTone::Success};
 }
 
 }  // namespace proctyl

@@ -7,8 +7,10 @@ namespace proctyl {
 LookColours LookColours::of(const QObject* context) {
     const talvir::ui::TalvirTheme theme = talvir::ui::TalvirTheme::of(context);
     const talvir::ui::TalvirPalette palette = talvir::ui::TalvirPalette::of(theme);
-    return {theme.color.primary, theme.color.error, theme.color.outline,
-            palette.tone(talvir::ui::TalvirTone::Warning).foreground()};
+    return {.primary = theme.color.primary,
+            .error = theme.color.error,
+            .outline = theme.color.outline,
+            .warning = palette.tone(talvir::ui::TalvirTone::Warning).foreground()};
 }
 
 QColor LookColours::operator[](LookColour colour) const {

@@ -4,29 +4,8 @@
 #include "app/host_controller/machine_holders.h"
 #include "app/host_controller/panel_commands.h"
 #include "app/l10n/l10n_providers.h"
-#include "app/l10n/tone_words.h"
-#include "check_summary.h"
-#include "theme/palette.h"
 
 namespace proctyl {
-
-namespace {
-
-talvir::ui::TalvirTone kitTone(SummaryTone tone) {
-    switch (tone) {
-        case SummaryTone::Success:
-            return talvir::ui::TalvirTone::Success;
-        case SummaryTone::Warning:
-            return talvir::ui::TalvirTone::Warning;
-        case SummaryTone::Danger:
-            return talvir::ui::TalvirTone::Danger;
-        case SummaryTone::Neutral:
-            break;
-    }
-    return talvir::ui::TalvirTone::Neutral;
-}
-
-}  // namespace
 
 MachineCheckRowState::MachineCheckRowState(QObject* parent) : QObject(parent), checks_(this) {}
 
@@ -47,7 +26,7 @@ void MachineCheckRowState::statusChanged() {
     // steps; a failed read tells nothing of the server.
     if (status.hasError() || !status.hasValue() || container->read(panelCommandsProvider).running())
         return;
-    const ServerState now = serverStateOf(*status.value());
+    const ServerCondition now = serverConditionOf(*status.value());
     if (!checkedFor_)
         checkedFor_ = now;
     else if (*checkedFor_ != now)
@@ -55,7 +34,7 @@ void MachineCheckRowState::statusChanged() {
 }
 
 void MachineCheckRowState::checkAgain() {
-    if (holders_.container() && !checking_)
+    if (holders_.container() && !look_.checking)
         holders_.container()->invalidate(hostDoctorProvider);
 }
 
@@ -72,19 +51,13 @@ void MachineCheckRowState::update() {
     state::Container& container = *holders_.container();
     const auto checks = container.read(hostDoctorProvider);
     const auto l10n = container.read(hostL10nProvider);
-    const CheckSummary summary = summarizeChecks(checks, *l10n);
-    const talvir::ui::TalvirTone tone = kitTone(summary.tone);
-    summary_ = summary.text;
-    summaryColor_ = talvir::ui::TalvirPalette::of(this).tone(tone).foreground();
-    accessibleName_ = l10n->text("checksTitle") + QStringLiteral(": ") + summary_ +
-                      QStringLiteral(", ") + toneWords(tone, *l10n);
+    look_ = machineChecksRowLook(checks, *l10n, talvir::ui::TalvirPalette::of(this));
     checks_.replaceRows(checks.value().value_or(QList<HostCheck>()));
-    checking_ = checks.isLoading();
     // A run begins, whoever asked for it: it checks the server as the status now says it is.
-    if (checking_) {
+    if (look_.checking) {
         const auto status = container.read(hostStatusProvider);
         if (status.hasValue() && !status.hasError())
-            checkedFor_ = serverStateOf(*status.value());
+            checkedFor_ = serverConditionOf(*status.value());
     }
     emit changed();
 }

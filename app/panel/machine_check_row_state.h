@@ -7,9 +7,10 @@
 
 #include <optional>
 
-#include "app/host_controller/server_state.h"
+#include "app/host_controller/server_condition.h"
 #include "app/platform/holder_watch.h"
 #include "machine_check_list.h"
+#include "machine_checks_row_look.h"
 
 namespace proctyl {
 
@@ -39,11 +40,11 @@ public:
 
     bool expanded() const { return expanded_; }
     QString chevron() const;
-    QString summary() const { return summary_; }
-    QColor summaryColor() const { return summaryColor_; }
-    QString accessibleName() const { return accessibleName_; }
+    QString summary() const { return look_.summary; }
+    QColor summaryColor() const { return look_.summaryColor; }
+    QString accessibleName() const { return look_.accessibleName; }
     MachineCheckList* checks() { return &checks_; }
-    bool checking() const { return checking_; }
+    bool checking() const { return look_.checking; }
 
     Q_INVOKABLE void toggle();
     // "Check again": the checks run anew.
@@ -62,13 +63,10 @@ private:
 
     HolderWatch holders_;
     state::Subscription statusWatch_;
-    // The server's state the shown checks were run for, while no command runs.
-    std::optional<ServerState> checkedFor_;
+    // The server's condition the shown checks were run for, while no command runs.
+    std::optional<ServerCondition> checkedFor_;
     bool expanded_ = false;
-    bool checking_ = false;
-    QString summary_;
-    QColor summaryColor_;
-    QString accessibleName_;
+    MachineChecksRowLook look_;
     MachineCheckList checks_;
 };
 

@@ -1,7 +1,7 @@
 #include "server_down_banner.h"
 
 #include "app/host_controller/host_status_controller.h"
-#include "app/host_controller/server_state.h"
+#include "app/host_controller/server_condition.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/platform/local_clock.h"
 
@@ -13,11 +13,11 @@ ServerStopAlert nextServerDownBanner(const ServerStopAlert& shown,
         return shown;
     if (latest->answering())
         return {};
-    const auto kind = serverStateOf(*latest) == ServerState::NotResponding
+    const auto kind = serverConditionOf(*latest) == ServerCondition::NotResponding
                           ? ServerStopAlert::Kind::StoppedAnswering
                           : ServerStopAlert::Kind::Stopped;
     // Still down: the time stays that of the stop; the wording follows what the server does.
-    return {kind, shown.shown() ? shown.at : localNow, 0};
+    return {.kind = kind, .at = shown.shown() ? shown.at : localNow, .sinceMs = 0};
 }
 
 ServerDownBannerState::ServerDownBannerState(QObject* parent) : QObject(parent) {}

@@ -1,6 +1,6 @@
 #include "server_stop_alert.h"
 
-#include "app/host_controller/server_state.h"
+#include "app/host_controller/server_condition.h"
 #include "app/l10n/host_l10n.h"
 
 namespace proctyl {
@@ -14,8 +14,8 @@ bool isStop(Kind kind) {
 }
 
 Kind stopKindOf(const HostStatus& status) {
-    return serverStateOf(status) == ServerState::NotResponding ? Kind::StoppedAnswering
-                                                               : Kind::Stopped;
+    return serverConditionOf(status) == ServerCondition::NotResponding ? Kind::StoppedAnswering
+                                                                       : Kind::Stopped;
 }
 
 // A change the person may have asked for: a command of the panel runs, or ended a moment ago.
@@ -48,18 +48,18 @@ ServerStopAlert decideServerStopAlert(const ServerStopAlertInput& input) {
         // Started again from the panel: the refreshed status card says it; no note.
         if (ownCommandNearby(input))
             return {};
-        return {Kind::RunsAgain, input.localNow, input.nowMs};
+        return {.kind = Kind::RunsAgain, .at = input.localNow, .sinceMs = input.nowMs};
     }
 
     const bool wasAnswering = input.previous && input.previous->answering();
     if (wasAnswering) {
         if (ownCommandNearby(input))
             return shown.kind == Kind::RunsAgain ? ServerStopAlert{} : shown;
-        return {stopKindOf(latest), input.localNow, 0};
+        return {.kind = stopKindOf(latest), .at = input.localNow, .sinceMs = 0};
     }
     if (isStop(shown.kind)) {
         // Still down: the time stays that of the stop; the wording follows what the server does.
-        return {stopKindOf(latest), shown.at, 0};
+        return {.kind = stopKindOf(latest), .at = shown.at, .sinceMs = 0};
     }
     return shown.kind == Kind::RunsAgain && ownCommandNearby(input) ? ServerStopAlert{} : shown;
 }

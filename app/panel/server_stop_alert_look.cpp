@@ -4,14 +4,15 @@ namespace proctyl {
 
 ServerStopAlertLook serverStopAlertLook(const ServerStopAlert& alert, const HostL10n& l10n,
                                         const StatusCardLook& card) {
-    ServerStopAlertLook look;
-    look.shown = alert.shown();
-    look.success = alert.kind == ServerStopAlert::Kind::RunsAgain;
-    look.danger = look.shown && !look.success;
-    look.text = serverStopAlertText(alert, l10n);
-    look.restartShown = look.danger && card.restartShown;
-    look.startShown = look.danger && card.startShown;
-    return look;
+    const bool success = alert.kind == ServerStopAlert::Kind::RunsAgain;
+    const bool danger = alert.shown() && !success;
+    return {.shown = alert.shown(),
+            .danger = danger,
+            .success = success,
+            .text = serverStopAlertText(alert, l10n),
+            .restartShown = danger && card.restartShown,
+            .startShown = danger && card.startShown,
+            .announcement = {}};
 }
 
 }  // namespace proctyl

@@ -7,13 +7,13 @@
 #include <QTime>
 #include <optional>
 
+#include "app/host_controller/host_status.h"
 #include "app/l10n/host_l10n.h"
 #include "look_colours.h"
-#include "status_card_view.h"
 
 namespace proctyl {
 
-// What the card tells of besides the server's state.
+// What the card tells of besides the server's condition.
 struct StatusCardActivity {
     // The command of the panel that runs ("start", "restart", "stop", "enable", "disable" or
     // "update"); empty while none runs. The card then says what it does, and offers nothing.
@@ -22,7 +22,7 @@ struct StatusCardActivity {
     QString updateStep;
     // The command has run longer than a command of the panel takes.
     bool takingLong = false;
-    // The status reads fail since this local time: the state shown is the last one read.
+    // The status reads fail since this local time: the condition shown is the last one read.
     std::optional<QTime> readFailedSince;
     // The last of them ran out of time.
     bool readTimedOut = false;
@@ -31,14 +31,15 @@ struct StatusCardActivity {
 // How long a command of the panel runs before the card says that it takes longer than usual.
 inline constexpr qint64 kCommandTakesLongMs = 60'000;
 
-// What the status card's view binds to: the state's texts in the interface language, its icon in
-// its colour, and which actions it offers; or, while a command runs, what it does.
+// What the status card's view binds to: the texts of the server's condition in the interface
+// language, its icon in its colour, and which actions it offers; or, while a command runs, what
+// it does.
 struct StatusCardLook {
     Q_GADGET
     QML_VALUE_TYPE(statusCardLook)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString advice MEMBER advice CONSTANT)
-    // Read out when the server's state changes: the title, then the advice.
+    // Read out when the server's condition changes: the title, then the advice.
     Q_PROPERTY(QString announcement MEMBER announcement CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
@@ -70,7 +71,8 @@ public:
     bool operator==(const StatusCardLook&) const = default;
 };
 
-StatusCardLook statusCardLook(const StatusCardView& view, const HostL10n& l10n,
-                              const LookColours& colours, const StatusCardActivity& activity = {});
+// The status card for `status` and what runs meanwhile, in the language of `l10n`.
+StatusCardLook statusCardLook(const HostStatus& status, const StatusCardActivity& activity,
+                              const HostL10n& l10n, const LookColours& colours);
 
 }  // namespace proctyl

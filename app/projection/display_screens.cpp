@@ -7,7 +7,9 @@ namespace proctyl {
 
 DisplayInfo displayOf(const QScreen& screen) {
     const QString model = screen.model().trimmed();
-    return {model.isEmpty() ? screen.name() : model, screen.geometry(), screen.devicePixelRatio()};
+    return {.name = model.isEmpty() ? screen.name() : model,
+            .geometry = screen.geometry(),
+            .pixelRatio = screen.devicePixelRatio()};
 }
 
 QList<DisplayInfo> systemDisplays() {

@@ -10,7 +10,7 @@ ProjectionPlacement projectionPlacement(const DisplayInfo& display) {
         std::isfinite(display.pixelRatio) && display.pixelRatio > 0 ? display.pixelRatio : 1;
     const QSize pixels(int(std::lround(display.geometry.width() * ratio)),
                        int(std::lround(display.geometry.height() * ratio)));
-    return {display.geometry, pixels, ratio};
+    return {.geometry = display.geometry, .devicePixels = pixels, .pixelRatio = ratio};
 }
 
 }  // namespace proctyl

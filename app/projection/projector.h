@@ -16,19 +16,19 @@ class ProjectionWindow;
 
 // The projection on a display of its own, kept for the life of the program: it goes on while
 // the panel shows something else (the error card, a stopped server without its address card).
-struct ProjectorState {
+struct ProjectorActivity {
     bool projecting = false;
     // The display it is on, as the menu named it.
     QString display;
     // The last projection ended because its display went (until the next one starts).
     bool disconnected = false;
 
-    bool operator==(const ProjectorState&) const = default;
+    bool operator==(const ProjectorActivity&) const = default;
 };
 
-class Projector final : public state::Notifier<ProjectorState> {
+class Projector final : public state::Notifier<ProjectorActivity> {
 public:
-    ProjectorState build(state::Ref) override { return {}; }
+    ProjectorActivity build(state::Ref) override { return {}; }
     ~Projector() override;
 
     // Shows the projection of `urls` full screen on `screen`, in a window of its own that

@@ -8,12 +8,12 @@ DiskLine diskLine(const HostL10n& l10n, qint64 freeBytes) {
     using talvir::ui::TalvirTone;
     const bool low = freeBytes < diskLowBytes;
     const QString size = hostBytes(freeBytes, l10n.language());
-    DiskLine line{l10n.text(low ? "diskFreeLow" : "diskFree").arg(size), std::nullopt};
+    std::optional<TalvirTone> tone;
     if (freeBytes < diskVeryLowBytes)
-        line.tone = TalvirTone::Danger;
+        tone = TalvirTone::Danger;
     else if (low)
-        line.tone = TalvirTone::Warning;
-    return line;
+        tone = TalvirTone::Warning;
+    return {.text = l10n.text(low ? "diskFreeLow" : "diskFree").arg(size), .tone = tone};
 }
 
 }  // namespace proctyl

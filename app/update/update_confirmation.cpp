@@ -14,13 +14,12 @@ UpdateDialogTexts updateDialogTexts(const HostL10n& l10n, const HostUpdateInfo& 
                                     const HostStatus& status) {
     const QString latest = info.latest.value_or(QString());
     const QString current = info.current.value_or(status.version.value_or(QString()));
-    return UpdateDialogTexts{
-        l10n.text("updateDialogTitle").arg(latest),
-        current.isEmpty() ? QString() : l10n.text("updateDialogVersions").arg(current, latest),
-        l10n.text("updateDialogNote"),
-        l10n.text("updateLater"),
-        l10n.text("updateNow"),
-    };
+    return {.title = l10n.text("updateDialogTitle").arg(latest),
+            .versions = current.isEmpty() ? QString()
+                                          : l10n.text("updateDialogVersions").arg(current, latest),
+            .note = l10n.text("updateDialogNote"),
+            .later = l10n.text("updateLater"),
+            .updateNow = l10n.text("updateNow")};
 }
 
 QCoro::Task<bool> askUpdateConfirmation(QQuickItem* near, UpdateDialogTexts texts) {

@@ -62,7 +62,7 @@ QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObje
     // A failure told before is about an earlier command.
     closeFailure(window);
 
-    UpdateRunState started = state();
+    UpdateRunProgress started = state();
     started.running = true;
     started.step.reset();
     setState(started);
@@ -117,7 +117,7 @@ QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObje
     else
         failure = describeUpdateEnd(*l10n, outcome->lastState);
 
-    UpdateRunState ended = state();
+    UpdateRunProgress ended = state();
     ended.running = false;
     ended.step.reset();
     if (!failure && info.latest)
@@ -144,7 +144,7 @@ QCoro::Task<> UpdateRun::showProgress(QString logDir) {
     // nothing; nor does a read that comes back after the run.
     if (!attached() || !read.found || !read.understood || !state().running)
         co_return;
-    UpdateRunState next = state();
+    UpdateRunProgress next = state();
     next.step = read.state;
     setState(next);
 }

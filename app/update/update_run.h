@@ -14,7 +14,7 @@ namespace proctyl {
 // The update run, kept for the life of the program: once started it goes on to its end, keeps
 // its progress and shows its outcome whatever the page shows meanwhile (the panel, the error card
 // after a failed status read, the projection page).
-struct UpdateRunState {
+struct UpdateRunProgress {
     bool running = false;
     // The step the progress file told last while the run goes on; none until a read found one
     // (the views then say "Updating…").
@@ -22,12 +22,12 @@ struct UpdateRunState {
     // The version that the last successful run installed: the program should be reopened.
     std::optional<QString> installedVersion;
 
-    bool operator==(const UpdateRunState&) const = default;
+    bool operator==(const UpdateRunProgress&) const = default;
 };
 
-class UpdateRun final : public state::Notifier<UpdateRunState> {
+class UpdateRun final : public state::Notifier<UpdateRunProgress> {
 public:
-    UpdateRunState build(state::Ref) override { return {}; }
+    UpdateRunProgress build(state::Ref) override { return {}; }
 
     // Updates to `info`'s version, reading progress from beside `logDir`; ends when the run is
     // over and the status and the update check have been read again. A failure shows in a toast

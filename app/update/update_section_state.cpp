@@ -8,15 +8,11 @@
 #include "app/host_controller/machine_holders.h"
 #include "app/host_controller/panel_commands.h"
 #include "app/l10n/l10n_providers.h"
-#include "app/l10n/tone_words.h"
 #include "app/platform/on_screen.h"
-#include "disk_line.h"
 #include "theme/theme.h"
 #include "update_confirmation.h"
 #include "update_prompt.h"
 #include "update_run.h"
-#include "update_texts.h"
-#include "version_line.h"
 
 namespace proctyl {
 
@@ -45,11 +41,13 @@ QQuickItem* UpdateSectionState::section() const {
 }
 
 QVariant UpdateSectionState::progressText() const {
-    return fields_.progressText ? QVariant(*fields_.progressText) : QVariant();
+    const auto& text = look_.fields.progressText;
+    return text ? QVariant(*text) : QVariant();
 }
 
 QVariant UpdateSectionState::installedVersion() const {
-    return fields_.installedVersion ? QVariant(*fields_.installedVersion) : QVariant();
+    const auto& version = look_.fields.installedVersion;
+    return version ? QVariant(*version) : QVariant();
 }
 
 void UpdateSectionState::rebuild() {
@@ -59,27 +57,9 @@ void UpdateSectionState::rebuild() {
         status_ = *status.value();
     const auto l10n = container.read(hostL10nProvider);
     const auto check = container.read(hostUpdateProvider);
-    const UpdateRunState run = container.read(updateRunProvider);
     commandRunning_ = container.read(panelCommandsProvider).running();
-    fields_ = {.updating = run.running,
-               .progressText =
-                   run.running ? std::optional(describeUpdateState(*l10n, run.step)) : std::nullopt,
-               .installedVersion = run.installedVersion};
-    const talvir::ui::TalvirTheme theme = talvir::ui::TalvirTheme::of(this);
-    versionLine_ = proctyl::versionLine(*l10n, status_);
-    hasDiskLine_ = status_.diskFreeBytes.has_value();
-    diskText_.clear();
-    diskColor_ = theme.type.bodyMedium.color();
-    diskDescription_.clear();
-    if (hasDiskLine_) {
-        const DiskLine line = diskLine(*l10n, *status_.diskFreeBytes);
-        diskText_ = line.text;
-        if (line.tone) {
-            diskColor_ = talvir::ui::TalvirPalette::of(theme).tone(*line.tone).foreground();
-            diskDescription_ = toneWords(*line.tone, *l10n);
-        }
-    }
-    block_ = updateBlockView(*l10n, fields_, check);
+    look_ = updateSectionLook(status_, check, container.read(updateRunProvider), *l10n,
+                              talvir::ui::TalvirTheme::of(this));
     shown_ = check.value();
     emit changed();
 
@@ -93,7 +73,7 @@ void UpdateSectionState::askOnce(const HostUpdateInfo& info) {
         return;
     // While a command runs the question waits: no update may start then. It is not recorded, so
     // the next build asks.
-    if (fields_.updating || fields_.installedVersion || commandRunning_)
+    if (look_.fields.updating || look_.fields.installedVersion || commandRunning_)
         return;
     if (container->read(hostUpdateAskedProvider) == info.latest)
         return;

@@ -14,7 +14,7 @@
 #include "app/host_controller/host_update_info.h"
 #include "app/l10n/host_l10n.h"
 #include "app/platform/holder_watch.h"
-#include "update_block.h"
+#include "update_section_look.h"
 
 class QQuickItem;
 
@@ -22,10 +22,10 @@ namespace proctyl {
 
 class UpdatePrompt;
 
-// The model of UpdateSection, created inside it: it lives exactly as long as the section is on
-// the screen. From the status, the update check, the update run and the catalogue it builds what
-// the section shows; it hands an offered update to its prompt, which asks about it once per
-// version, and it starts the update run, which outlives it.
+// The state object of UpdateSection, created inside it: it lives exactly as long as the section
+// is on the screen. It shows the section's look (updateSectionLook) for the status, the update
+// check, the update run and the catalogue; it hands an offered update to its prompt, which asks
+// about it once per version, and it starts the update run, which outlives it.
 class UpdateSectionState : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -55,17 +55,17 @@ public:
     explicit UpdateSectionState(QObject* parent = nullptr);
     ~UpdateSectionState() override;
 
-    bool updating() const { return fields_.updating; }
+    bool updating() const { return look_.fields.updating; }
     QVariant progressText() const;
     QVariant installedVersion() const;
-    QString versionLine() const { return versionLine_; }
-    bool hasDiskLine() const { return hasDiskLine_; }
-    QString diskText() const { return diskText_; }
-    QColor diskColor() const { return diskColor_; }
-    QString diskDescription() const { return diskDescription_; }
-    Block block() const { return static_cast<Block>(block_.block); }
-    QString blockText() const { return block_.text; }
-    bool checking() const { return block_.checking; }
+    QString versionLine() const { return look_.versionLine; }
+    bool hasDiskLine() const { return look_.hasDiskLine; }
+    QString diskText() const { return look_.diskText; }
+    QColor diskColor() const { return look_.diskColor; }
+    QString diskDescription() const { return look_.diskDescription; }
+    Block block() const { return static_cast<Block>(look_.block.block); }
+    QString blockText() const { return look_.block.text; }
+    bool checking() const { return look_.block.checking; }
     bool commandRunning() const { return commandRunning_; }
 
     // The check button: runs the update check again.
@@ -97,16 +97,9 @@ private:
     UpdatePrompt* prompt_ = nullptr;
 
     HostStatus status_;
-    UpdateSectionFields fields_;
     bool commandRunning_ = false;
     std::optional<HostUpdateInfo> shown_;
-
-    QString versionLine_;
-    bool hasDiskLine_ = false;
-    QString diskText_;
-    QColor diskColor_;
-    QString diskDescription_;
-    UpdateBlockView block_;
+    UpdateSectionLook look_;
 };
 
 }  // namespace proctyl

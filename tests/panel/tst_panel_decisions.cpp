@@ -5,14 +5,13 @@
 
 #include "app/panel/check_look.h"
 #include "app/panel/check_summary.h"
+#include "app/panel/machine_checks_row_look.h"
 #include "app/panel/panel_layout.h"
 #include "app/panel/status_card_look.h"
-#include "app/panel/status_card_view.h"
 
 using proctyl::HostCheck;
 using proctyl::HostStatus;
 using proctyl::LookColour;
-using proctyl::StatusCardView;
 using proctyl::SummaryTone;
 
 namespace {
@@ -29,6 +28,14 @@ HostStatus status(bool installed, bool running, bool responding, Root root = Roo
     return s;
 }
 
+// The colours of the card's roles, told apart.
+const QColor primary("#101");
+const QColor error("#202");
+const QColor outline("#303");
+const QColor warning("#404");
+const proctyl::LookColours colours{
+    .primary = primary, .error = error, .outline = outline, .warning = warning};
+
 HostCheck check(const char* level) {
     HostCheck c;
     c.level = QString::fromLatin1(level);
@@ -38,8 +45,6 @@ HostCheck check(const char* level) {
 }  // namespace
 
 Q_DECLARE_METATYPE(HostStatus)
-Q_DECLARE_METATYPE(StatusCardView::Actions)
-Q_DECLARE_METATYPE(StatusCardView::Icon)
 Q_DECLARE_METATYPE(LookColour)
 Q_DECLARE_METATYPE(SummaryTone)
 
@@ -76,40 +81,53 @@ void TestPanelDecisions::stacking() {
 void TestPanelDecisions::statusCard_data() {
     QTest::addColumn<HostStatus>("status");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<StatusCardView::Icon>("icon");
-    QTest::addColumn<LookColour>("colour");
-    QTest::addColumn<StatusCardView::Actions>("actions");
-    using V = StatusCardView;
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QColor>("iconColor");
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<bool>("start");
     QTest::newRow("not installed though running")
-        << status(false, true, true) << "statusNotInstalledTitle" << V::Icon::ExclamationInCircle
-        << LookColour::Error << V::Actions::None;
+        << status(false, true, true) << "statusNotInstalledTitle"
+        << "statusNotInstalledAdvice"
+        << "error" << error << false << false;
     QTest::newRow("running") << status(true, true, true) << "statusRunningTitle"
-                             << V::Icon::CheckInCircle << LookColour::Primary
-                             << V::Actions::RestartAndMore;
-    QTest::newRow("not responding")
-        << status(true, true, false) << "statusNotRespondingTitle" << V::Icon::ExclamationInCircle
-        << LookColour::Error << V::Actions::RestartAndMore;
+                             << "statusRunningAdvice"
+                             << "check_circle" << primary << true << false;
+    QTest::newRow("not responding") << status(true, true, false) << "statusNotRespondingTitle"
+                                    << "statusNotRespondingAdvice"
+                                    << "error" << error << true << false;
     QTest::newRow("responding but not running")
-        << status(true, false, true) << "statusNotRunningTitle" << V::Icon::PauseInCircle
-        << LookColour::Outline << V::Actions::Start;
+        << status(true, false, true) << "statusNotRunningTitle"
+        << "statusNotRunningAdvice"
+        << "pause_circle_filled" << outline << false << true;
     QTest::newRow("stopped") << status(true, false, false) << "statusNotRunningTitle"
-                             << V::Icon::PauseInCircle << LookColour::Outline << V::Actions::Start;
+                             << "statusNotRunningAdvice"
+                             << "pause_circle_filled" << outline << false << true;
 }
 
+// The condition of the server decides the card's texts (in every language), its icon in the
+// colour of its role, and its actions.
 void TestPanelDecisions::statusCard() {
     QFETCH(HostStatus, status);
     QFETCH(QString, title);
-    QFETCH(StatusCardView::Icon, icon);
-    QFETCH(LookColour, colour);
-    QFETCH(StatusCardView::Actions, actions);
-    const auto view = proctyl::statusCardFor(status);
-    QCOMPARE(QString::fromLatin1(view.titleKey), title);
-    QCOMPARE(view.icon, icon);
-    QCOMPARE(view.colour, colour);
-    QCOMPARE(view.actions, actions);
-    // The catalogue has the texts the card names, in both languages.
-    QVERIFY(!proctyl::lookupHostL10n("vi")->text(view.titleKey).isEmpty());
-    QVERIFY(!proctyl::lookupHostL10n("en")->text(view.adviceKey).isEmpty());
+    QFETCH(QString, advice);
+    QFETCH(QString, icon);
+    QFETCH(QColor, iconColor);
+    QFETCH(bool, restart);
+    QFETCH(bool, start);
+    for (const proctyl::Language& language : proctyl::languages) {
+        const proctyl::HostL10n l10n(language);
+        const auto look = proctyl::statusCardLook(status, {}, l10n, colours);
+        QCOMPARE(look.title, l10n.text(qPrintable(title)));
+        QCOMPARE(look.advice, l10n.text(qPrintable(advice)));
+        QCOMPARE(look.icon, icon);
+        QCOMPARE(look.iconColor, iconColor);
+        QCOMPARE(look.restartShown, restart);
+        QCOMPARE(look.startShown, start);
+        QCOMPARE(look.actionsShown, restart || start);
+        QVERIFY(!look.working);
+        QCOMPARE(look.note, QString());
+    }
 }
 
 void TestPanelDecisions::checkSummary_data() {
@@ -168,6 +186,28 @@ void TestPanelDecisions::checkSummary() {
     QCOMPARE(vi.tone, tone);
 }
 
+// The row's summary in its tone's colour, and its name for screen readers with what that colour
+// says.
+void TestPanelDecisions::checksRowLook() {
+    const auto palette = talvir::ui::TalvirPalette::light(QColor(0x6D28D9));
+    const auto en = proctyl::lookupHostL10n("en");
+    const auto failed = proctyl::machineChecksRowLook(
+        state::AsyncValue<QList<HostCheck>>().withValue({check("fail"), check("warn")}), *en,
+        palette);
+    QCOMPARE(failed.summary, QStringLiteral("1 problem to fix"));
+    QCOMPARE(failed.summaryColor, palette.tone(talvir::ui::TalvirTone::Danger).foreground());
+    QCOMPARE(failed.accessibleName,
+             QStringLiteral("Check this machine: 1 problem to fix, ") + en->text("toneDanger"));
+    QVERIFY(!failed.checking);
+    const auto checking = proctyl::machineChecksRowLook(
+        state::AsyncValue<QList<HostCheck>>().withValue({check("ok")}).asLoading(),
+        *proctyl::lookupHostL10n("vi"), palette);
+    QCOMPARE(checking.summaryColor, palette.tone(talvir::ui::TalvirTone::Neutral).foreground());
+    QCOMPARE(checking.accessibleName, QString::fromUtf8("Kiểm tra máy này: Đang kiểm tra…, ") +
+                                          proctyl::lookupHostL10n("vi")->text("toneNeutral"));
+    QVERIFY(checking.checking);
+}
+
 void TestPanelDecisions::statusCardLook_data() {
     QTest::addColumn<HostStatus>("status");
     QTest::addColumn<QString>("language");
@@ -179,16 +219,16 @@ void TestPanelDecisions::statusCardLook_data() {
     QTest::newRow("running")
         << status(true, true, true) << "en"
         << "The exam server is running. It keeps running after you close this window."
-        << "check_circle" << QColor("#101") << true << false;
+        << "check_circle" << primary << true << false;
     QTest::newRow("not running, vi")
         << status(true, false, false) << "vi"
         << QString::fromUtf8(
                "Máy chủ thi chưa chạy. Máy thi chưa vào được cho tới khi chạy máy chủ thi.")
-        << "pause_circle_filled" << QColor("#303") << false << true;
+        << "pause_circle_filled" << outline << false << true;
     QTest::newRow("not installed")
         << status(false, true, true) << "en"
         << "The exam server service is not installed. Run the Talvir Proctyl installer again."
-        << "error" << QColor("#202") << false << false;
+        << "error" << error << false << false;
 }
 
 // What the card's view binds to: the catalogue's texts of the state, its icon in the colour of
@@ -201,10 +241,8 @@ void TestPanelDecisions::statusCardLook() {
     QFETCH(QColor, iconColor);
     QFETCH(bool, restart);
     QFETCH(bool, start);
-    const proctyl::LookColours colours{QColor("#101"), QColor("#202"), QColor("#303"),
-                                       QColor("#404")};
-    const auto look = proctyl::statusCardLook(proctyl::statusCardFor(status),
-                                              *proctyl::lookupHostL10n(language), colours);
+    const auto look =
+        proctyl::statusCardLook(status, {}, *proctyl::lookupHostL10n(language), colours);
     QCOMPARE(look.announcement, announcement);
     QCOMPARE(look.announcement, look.title + ". " + look.advice);
     QCOMPARE(look.icon, icon);
@@ -298,16 +336,13 @@ void TestPanelDecisions::statusCardWhileACommandRuns() {
     if (readFailed)
         activity.readFailedSince = QTime(10, 42);
     activity.readTimedOut = timedOut;
-    const proctyl::LookColours colours{QColor("#101"), QColor("#202"), QColor("#303"),
-                                       QColor("#404")};
-    const auto look =
-        proctyl::statusCardLook(proctyl::statusCardFor(status), *l10n, colours, activity);
+    const auto look = proctyl::statusCardLook(status, activity, *l10n, colours);
     QCOMPARE(look.working, working);
     QCOMPARE(look.title, title);
     QCOMPARE(look.advice, advice);
     QCOMPARE(look.note, note);
     QCOMPARE(look.actionsShown, actions);
-    QCOMPARE(look.noteColor, QColor("#404"));
+    QCOMPARE(look.noteColor, warning);
     QCOMPARE(look.announcement,
              title + ". " + advice + (note.isEmpty() ? QString() : QStringLiteral(" ") + note));
 }

@@ -12,6 +12,7 @@ private slots:
     void statusCard();
     void checkSummary_data();
     void checkSummary();
+    void checksRowLook();
     void statusCardLook_data();
     void statusCardLook();
     void statusCardWhileACommandRuns_data();

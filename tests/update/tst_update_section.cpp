@@ -4,7 +4,10 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "app/l10n/language_codes.h"
 #include "app/l10n/locale_controller.h"
+#include "app/l10n/tone_words.h"
+#include "app/update/update_section_look.h"
 #include "app/update/update_section_state.h"
 #include "theme/theme.h"
 #include "update_page.h"
@@ -223,6 +226,66 @@ void TestUpdateSection::theSectionIsAColumnInItsOrder() {
     QCOMPARE(blockRect.top(), diskRect.bottom() + 4);
     QCOMPARE(versionRect.left(), diskRect.left());
     QCOMPARE(blockRect.left(), versionRect.left());
+}
+
+// The section's look from its inputs: the disk line in its tone's colour (the style's own
+// without a tone) with what that colour says, and the block below, the installed notice first.
+void TestUpdateSection::sectionLook_data() {
+    QTest::addColumn<qint64>("diskBytes");  // -1: the status has no figure
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<int>("tone");  // -1: the style's own colour
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("blockText");
+    using Block = proctyl::UpdateBlock;
+    QTest::newRow("plenty of disk, up to date")
+        << qint64(10000000000) << false << "" << -1 << int(Block::CheckResult)
+        << "You are on the latest version.";
+    QTest::newRow("disk running low")
+        << (qint64(1) << 31) << false << "" << int(TalvirTone::Warning) << int(Block::CheckResult)
+        << "You are on the latest version.";
+    QTest::newRow("no figure") << qint64(-1) << false << "" << -1 << int(Block::CheckResult)
+                               << "You are on the latest version.";
+    QTest::newRow("the update runs") << qint64(-1) << true << "" << -1 << int(Block::Updating)
+                                     << QString::fromUtf8("Installing…");
+    QTest::newRow("installed, even while a run is told")
+        << qint64(-1) << true << "1.5.0" << -1 << int(Block::Installed)
+        << "Version 1.5.0 is installed. Reopen the app to use the new interface.";
+}
+
+void TestUpdateSection::sectionLook() {
+    QFETCH(qint64, diskBytes);
+    QFETCH(bool, running);
+    QFETCH(QString, installed);
+    QFETCH(int, tone);
+    QFETCH(int, block);
+    QFETCH(QString, blockText);
+    proctyl::HostStatus status;
+    status.version = QStringLiteral("1.4.2");
+    if (diskBytes >= 0)
+        status.diskFreeBytes = diskBytes;
+    proctyl::HostUpdateInfo info;
+    info.current = info.latest = QStringLiteral("1.4.2");
+    const auto check = state::AsyncValue<proctyl::HostUpdateInfo>().withValue(info);
+    const proctyl::UpdateRunProgress run{
+        .running = running,
+        .step = running ? std::optional<QString>("installing") : std::nullopt,
+        .installedVersion = installed.isEmpty() ? std::nullopt : std::optional(installed)};
+    const talvir::ui::TalvirTheme theme = talvir::ui::TalvirTheme::light();
+    const proctyl::HostL10n l10n(*proctyl::findLanguage("en"));
+    const auto look = proctyl::updateSectionLook(status, check, run, l10n, theme);
+    QCOMPARE(look.versionLine, QStringLiteral("Version 1.4.2"));
+    QCOMPARE(look.hasDiskLine, diskBytes >= 0);
+    QCOMPARE(look.diskText.isEmpty(), diskBytes < 0);
+    QCOMPARE(look.diskColor,
+             tone < 0 ? theme.type.bodyMedium.color()
+                      : talvir::ui::TalvirPalette::of(theme).tone(TalvirTone(tone)).foreground());
+    QCOMPARE(look.diskDescription,
+             tone < 0 ? QString() : proctyl::toneWords(TalvirTone(tone), l10n));
+    QCOMPARE(look.fields.updating, running);
+    QCOMPARE(look.fields.progressText.has_value(), running);
+    QCOMPARE(int(look.block.block), block);
+    QCOMPARE(look.block.text, blockText);
 }
 
 QTEST_MAIN(TestUpdateSection)

@@ -17,4 +17,6 @@ private slots:
     void checkButtonIsDisabledWhileTheCheckRuns();
     void offeredUpdate();
     void theSectionIsAColumnInItsOrder();
+    void sectionLook_data();
+    void sectionLook();
 };

@@ -24,16 +24,16 @@ enum class UpdateBlock {
     Available,    // "New version … is available." and "Update"
 };
 
-struct UpdateBlockView {
+struct UpdateBlockLook {
     UpdateBlock block = UpdateBlock::CheckResult;
     QString text;
     // A check is running: the check button is disabled.
     bool checking = false;
 
-    bool operator==(const UpdateBlockView&) const = default;
+    bool operator==(const UpdateBlockLook&) const = default;
 };
 
-UpdateBlockView updateBlockView(const HostL10n& l10n, const UpdateSectionFields& fields,
+UpdateBlockLook updateBlockLook(const HostL10n& l10n, const UpdateSectionFields& fields,
                                 const state::AsyncValue<HostUpdateInfo>& check);
 
 }  // namespace proctyl
