@@ -1,6 +1,6 @@
 // The progress file of an update: the input is written as update-status.json and read as the
 // bridge reads it off the UI thread (readProgressFile, at the path it takes for the log folder),
-// then by the update run's progressStateOf, as the progress line and the outcome poll read it.
+// then by the update run's progressStepOf, as the progress line and the outcome poll read it.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<QJsonObject> object = proctyl::readProgressFile(server().progressFile);
         if (size > std::size_t(proctyl::maxProgressFileBytes) && object)
             fuzzing::broken("a progress file beyond the limit was read");
-        proctyl::isUpdateEndState(proctyl::progressStateOf(object));
+        proctyl::isUpdateEndStep(proctyl::progressStepOf(object));
     } catch (const proctyl::JsonTypeError&) {
         // JSON of a shape the run does not know: the poll stops with an unknown outcome
     }

@@ -95,7 +95,7 @@ StatusCardActivity HostPageModel::activity(const state::AsyncValue<HostStatus>& 
     StatusCardActivity activity;
     activity.command = commands.current;
     if (commands.current == u"update")
-        activity.updateStep = describeUpdateState(l10n, container.read(updateRunProvider).step);
+        activity.updateStep = describeUpdateStep(l10n, container.read(updateRunProvider).step);
     const qint64 now = container.scheduler().now().count();
     activity.takingLong = commands.running() && now - commands.startedMs >= kCommandTakesLongMs;
     if (!commands.running()) {

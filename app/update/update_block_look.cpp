@@ -13,7 +13,7 @@ UpdateBlockLook updateBlockLook(const HostL10n& l10n, const UpdateSectionFields&
                 .checking = checking};
     if (fields.updating)
         return {.block = UpdateBlock::Updating,
-                .text = fields.progressText.value_or(describeUpdateState(l10n, std::nullopt)),
+                .text = fields.progressText.value_or(describeUpdateStep(l10n, std::nullopt)),
                 .checking = checking};
     const std::optional<HostUpdateInfo>& info = check.value();
     if (info && info->available)

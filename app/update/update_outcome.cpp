@@ -4,11 +4,11 @@
 
 namespace proctyl {
 
-bool isUpdateEndState(const std::optional<QString>& state) {
-    return state == u"done" || state == u"rolledBack" || state == u"failed";
+bool isUpdateEndStep(const std::optional<QString>& step) {
+    return step == u"done" || step == u"rolledBack" || step == u"failed";
 }
 
-std::optional<QString> progressStateOf(const std::optional<QJsonObject>& file) {
+std::optional<QString> progressStepOf(const std::optional<QJsonObject>& file) {
     if (!file)
         return std::nullopt;
     return json::optionalString(*file, QStringLiteral("state"));

@@ -15,10 +15,10 @@ inline constexpr state::Duration updatePollEvery{2000};
 inline constexpr int updatePollLimit = 300;
 
 // "done", "rolledBack" or "failed": the tool has finished with the update.
-bool isUpdateEndState(const std::optional<QString>& state);
+bool isUpdateEndStep(const std::optional<QString>& step);
 
-// The "state" of one read of update-status.json: none when the read gave nothing or the key is
-// missing. A "state" that is not a text throws JsonTypeError.
-std::optional<QString> progressStateOf(const std::optional<QJsonObject>& file);
+// The step of one read of update-status.json (its "state"): none when the read gave nothing or the
+// key is missing. A "state" that is not a text throws JsonTypeError.
+std::optional<QString> progressStepOf(const std::optional<QJsonObject>& file);
 
 }  // namespace proctyl

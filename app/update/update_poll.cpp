@@ -28,7 +28,7 @@ QCoro::Task<UpdateOutcome> outcomeFromStatus(std::shared_ptr<HostCli> cli,
             co_return outcome;
         const HostStatus status =
             HostStatus::fromJson(parseJsonObject(result.stdoutText, "the status"));
-        outcome.lastState =
+        outcome.lastStep =
             status.version == latest ? QStringLiteral("done") : QStringLiteral("failed");
         outcome.understood = true;
     } catch (const std::exception&) {
@@ -42,9 +42,9 @@ QCoro::Task<ProgressRead> readProgress(std::shared_ptr<HostCli> cli, QString log
     try {
         const std::optional<QJsonObject> file = co_await cli->readUpdateStatus(std::move(logDir));
         read.found = file.has_value();
-        read.state = progressStateOf(file);
+        read.step = progressStepOf(file);
     } catch (const JsonTypeError&) {
-        read = ProgressRead{.found = false, .state = std::nullopt, .understood = false};
+        read = ProgressRead{.found = false, .step = std::nullopt, .understood = false};
     }
     co_return read;
 }
@@ -60,9 +60,9 @@ QCoro::Task<UpdateOutcome> pollUpdateOutcome(std::shared_ptr<HostCli> cli, QStri
             outcome.understood = false;
             co_return outcome;
         }
-        outcome.lastState = read.state;
+        outcome.lastStep = read.step;
         ++reads;
-        if (isUpdateEndState(outcome.lastState))
+        if (isUpdateEndStep(outcome.lastStep))
             break;
         if (!co_await state::sleep(container, updatePollEvery))
             break;  // the panel has ended

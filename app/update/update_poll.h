@@ -14,8 +14,8 @@ class ContainerCore;
 namespace proctyl {
 
 struct UpdateOutcome {
-    // The last state read; none when no read found one.
-    std::optional<QString> lastState;
+    // The last step read (the file's "state"); none when no read found one.
+    std::optional<QString> lastStep;
     // False when a read found a file that is JSON but not of the known shape: the poll stopped
     // there and the outcome is unknown.
     bool understood = true;
@@ -34,13 +34,13 @@ QCoro::Task<UpdateOutcome> outcomeFromStatus(std::shared_ptr<HostCli> cli,
 // One read of update-status.json for the progress line.
 struct ProgressRead {
     bool found = false;  // the read gave an object
-    std::optional<QString> state;
+    std::optional<QString> step;
     bool understood = true;  // false: JSON of a shape we do not know; it tells nothing
 };
 QCoro::Task<ProgressRead> readProgress(std::shared_ptr<HostCli> cli, QString logDir);
 
 // Reads update-status.json for the log folder `logDir` at once and then every `updatePollEvery`
-// of the clock of `container` until it shows an end state or `updatePollLimit` reads have been
+// of the clock of `container` until it shows an end step or `updatePollLimit` reads have been
 // made. The container is held weakly: once it has ended, the poll ends with what it has read.
 QCoro::Task<UpdateOutcome> pollUpdateOutcome(std::shared_ptr<HostCli> cli, QString logDir,
                                              std::weak_ptr<state::ContainerCore> container);

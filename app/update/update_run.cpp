@@ -115,7 +115,7 @@ QCoro::Task<> UpdateRun::run(HostUpdateInfo info, QString logDir, QPointer<QObje
     else if (!outcome->understood)
         failure = l10n->text("updateOutcomeUnknown");
     else
-        failure = describeUpdateEnd(*l10n, outcome->lastState);
+        failure = describeUpdateEnd(*l10n, outcome->lastStep);
 
     UpdateRunProgress ended = state();
     ended.running = false;
@@ -145,7 +145,7 @@ QCoro::Task<> UpdateRun::showProgress(QString logDir) {
     if (!attached() || !read.found || !read.understood || !state().running)
         co_return;
     UpdateRunProgress next = state();
-    next.step = read.state;
+    next.step = read.step;
     setState(next);
 }
 

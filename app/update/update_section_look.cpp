@@ -14,7 +14,7 @@ UpdateSectionLook updateSectionLook(const HostStatus& status,
     const UpdateSectionFields fields{
         .updating = run.running,
         .progressText =
-            run.running ? std::optional(describeUpdateState(l10n, run.step)) : std::nullopt,
+            run.running ? std::optional(describeUpdateStep(l10n, run.step)) : std::nullopt,
         .installedVersion = run.installedVersion};
     const std::optional<DiskLine> disk =
         status.diskFreeBytes ? std::optional(diskLine(l10n, *status.diskFreeBytes)) : std::nullopt;

@@ -2,23 +2,23 @@
 
 namespace proctyl {
 
-QString describeUpdateState(const HostL10n& l10n, const std::optional<QString>& state) {
-    if (state == u"downloading")
+QString describeUpdateStep(const HostL10n& l10n, const std::optional<QString>& step) {
+    if (step == u"downloading")
         return l10n.text("progressDownloading");
-    if (state == u"stopping")
+    if (step == u"stopping")
         return l10n.text("progressStopping");
-    if (state == u"installing")
+    if (step == u"installing")
         return l10n.text("progressInstalling");
-    if (state == u"verifying")
+    if (step == u"verifying")
         return l10n.text("progressVerifying");
     return l10n.text("progressUpdating");
 }
 
 std::optional<QString> describeUpdateEnd(const HostL10n& l10n,
-                                         const std::optional<QString>& lastState) {
-    if (lastState == u"done")
+                                         const std::optional<QString>& lastStep) {
+    if (lastStep == u"done")
         return std::nullopt;
-    if (lastState == u"rolledBack")
+    if (lastStep == u"rolledBack")
         return l10n.text("updateRolledBack");
     return l10n.text("updateEndFailed");
 }

@@ -8,12 +8,13 @@
 
 namespace proctyl {
 
-// The progress line for a state of update-status.json ("Updating…" for none or an unknown word).
-QString describeUpdateState(const HostL10n& l10n, const std::optional<QString>& state);
+// The progress line for a step of update-status.json (its "state") ("Updating…" for none or an
+// unknown word).
+QString describeUpdateStep(const HostL10n& l10n, const std::optional<QString>& step);
 
-// The failure text for the last state that the outcome poll read; none after "done".
+// The failure text for the last step that the outcome poll read; none after "done".
 std::optional<QString> describeUpdateEnd(const HostL10n& l10n,
-                                         const std::optional<QString>& lastState);
+                                         const std::optional<QString>& lastStep);
 
 // The failure text for the result of the "update" command; none for exit code 0.
 std::optional<QString> describeUpdateFailure(const HostL10n& l10n, const CliResult& result);

@@ -107,8 +107,8 @@ void TestUpdateTexts::failureOfTheCommand() {
 
 void TestUpdateTexts::endOfThePoll_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QVariant>("lastState");  // invalid: none
-    QTest::addColumn<QString>("failure");     // empty: none
+    QTest::addColumn<QVariant>("lastStep");  // invalid: none
+    QTest::addColumn<QString>("failure");    // empty: none
     QTest::newRow("done") << "en" << QVariant("done") << "";
     QTest::newRow("rolledBack") << "en" << QVariant("rolledBack") << rolledBackEn;
     QTest::newRow("rolledBack, vi") << "vi" << QVariant("rolledBack") << rolledBackVi;
@@ -121,10 +121,10 @@ void TestUpdateTexts::endOfThePoll_data() {
 
 void TestUpdateTexts::endOfThePoll() {
     QFETCH(QString, language);
-    QFETCH(QVariant, lastState);
+    QFETCH(QVariant, lastStep);
     QFETCH(QString, failure);
     const std::optional<QString> state =
-        lastState.isValid() ? std::optional<QString>(lastState.toString()) : std::nullopt;
+        lastStep.isValid() ? std::optional<QString>(lastStep.toString()) : std::nullopt;
     QCOMPARE(proctyl::describeUpdateEnd(*lookupHostL10n(language), state).value_or(QString()),
              failure);
 }
@@ -158,21 +158,20 @@ void TestUpdateTexts::progressLine() {
     QFETCH(QString, vietnamese);
     const std::optional<QString> value =
         state.isValid() ? std::optional<QString>(state.toString()) : std::nullopt;
-    QCOMPARE(proctyl::describeUpdateState(*lookupHostL10n("en"), value), english);
-    QCOMPARE(proctyl::describeUpdateState(*lookupHostL10n("vi"), value), vietnamese);
+    QCOMPARE(proctyl::describeUpdateStep(*lookupHostL10n("en"), value), english);
+    QCOMPARE(proctyl::describeUpdateStep(*lookupHostL10n("vi"), value), vietnamese);
 }
 
 void TestUpdateTexts::stateOfAProgressFile() {
-    using proctyl::progressStateOf;
-    QCOMPARE(progressStateOf(std::nullopt), std::nullopt);
-    QCOMPARE(progressStateOf(QJsonObject{{"from", "1.4.2"}}), std::nullopt);
-    QCOMPARE(progressStateOf(QJsonObject{{"state", QJsonValue::Null}}), std::nullopt);
-    QCOMPARE(progressStateOf(QJsonObject{{"state", "installing"}, {"to", "1.5.0"}}),
+    using proctyl::progressStepOf;
+    QCOMPARE(progressStepOf(std::nullopt), std::nullopt);
+    QCOMPARE(progressStepOf(QJsonObject{{"from", "1.4.2"}}), std::nullopt);
+    QCOMPARE(progressStepOf(QJsonObject{{"state", QJsonValue::Null}}), std::nullopt);
+    QCOMPARE(progressStepOf(QJsonObject{{"state", "installing"}, {"to", "1.5.0"}}),
              std::optional<QString>("installing"));
-    QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError, progressStateOf(QJsonObject{{"state", 3}}));
-    QVERIFY_THROWS_EXCEPTION(
-        proctyl::JsonTypeError,
-        progressStateOf(QJsonObject{{"state", QJsonObject{{"name", "done"}}}}));
+    QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError, progressStepOf(QJsonObject{{"state", 3}}));
+    QVERIFY_THROWS_EXCEPTION(proctyl::JsonTypeError,
+                             progressStepOf(QJsonObject{{"state", QJsonObject{{"name", "done"}}}}));
 }
 
 void TestUpdateTexts::dialogTexts_data() {
