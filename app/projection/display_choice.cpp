@@ -58,8 +58,8 @@ QList<DisplayChoice> displayChoices(const QList<DisplayInfo>& displays, int pane
     QList<DisplayChoice> choices;
     for (int i = 0; i < displays.size(); ++i)
         if (i != panelDisplay)
-            choices.append({displayLabel(displays, i, l10n), i});
-    choices.append({l10n.text("projectThisScreen"), -1});
+            choices.append({.label = displayLabel(displays, i, l10n), .display = i});
+    choices.append({.label = l10n.text("projectThisScreen"), .display = -1});
     return choices;
 }
 

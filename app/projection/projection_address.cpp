@@ -26,7 +26,8 @@ QString ProjectionAddress::largeText() const {
 
 ProjectionAddress projectionAddress(const QString& text) {
     const QUrl url(text);
-    return ProjectionAddress{text, url.host(), url.port(defaultPort(url.scheme()))};
+    return ProjectionAddress{
+        .text = text, .host = url.host(), .port = url.port(defaultPort(url.scheme()))};
 }
 
 }  // namespace proctyl

@@ -29,7 +29,7 @@ bool Projector::open(QQmlEngine& engine, QScreen& screen, const QString& display
     QObject::connect(window_, &ProjectionWindow::closed, window_, [this] { end(false); });
     QObject::connect(window_, &ProjectionWindow::disconnected, window_, [this] { end(true); });
     if (attached())
-        setState({true, display, false});
+        setState({.projecting = true, .display = display, .disconnected = false});
     return true;
 }
 
@@ -52,7 +52,7 @@ void Projector::end(bool disconnected) {
     if (panel_ && hadKeyboard)
         panel_->requestActivate();
     if (attached())
-        setState({false, QString(), disconnected});
+        setState({.projecting = false, .display = QString(), .disconnected = disconnected});
 }
 
 }  // namespace proctyl
