@@ -287,14 +287,20 @@ void TestKeyboard::statusChangesAndToastsAreAnnouncedOnce() {
     QCOMPARE(QAccessible::queryAccessibleInterface(toast)->role(), QAccessible::AlertMessage);
 }
 
-// The link is the same control after the switch, named in the other language; Tab goes on from it.
+// The link is the same control after the switch, then named as the language after the new one
+// (with two languages, the one left); Tab goes on from it.
 void TestKeyboard::languageLinkKeepsTheFocus_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("English to Vietnamese") << "en" << QString::fromUtf8("Tiếng Việt") << "English";
-    QTest::newRow("Vietnamese to English") << "vi"
-                                           << "English" << QString::fromUtf8("Tiếng Việt");
+    using proctyl::languages;
+    using proctyl::nextLanguageIndex;
+    for (std::size_t index = 0; index < languages.size(); ++index) {
+        const std::size_t next = nextLanguageIndex(index);
+        QTest::newRow(qPrintable(proctyl::toQString(languages[index].code)))
+            << proctyl::toQString(languages[index].code) << proctyl::toQString(languages[next].name)
+            << proctyl::toQString(languages[nextLanguageIndex(next)].name);
+    }
 }
 
 void TestKeyboard::languageLinkKeepsTheFocus() {
