@@ -85,8 +85,6 @@ QList<Pair> nonTextPairs() {
     pairs.append(
         {"outlined button's edge", c.outlinedButton.borderColor, c.outlinedButton.background});
     pairs.append({"outlined button's edge on a card", c.outlinedButton.borderColor, card});
-    pairs.append({"text field's edge", c.textInput.outlineColor, c.textInput.fillColor});
-    pairs.append({"search bar's edge", c.searchBar.borderColor, c.searchBar.background});
     // The switch draws its off track's edge and knob in the outline role, its on track in primary.
     pairs.append({"switch off", theme.color.outline, theme.color.surfaceContainerHighest});
     pairs.append({"switch on", theme.color.primary, card});

@@ -11,37 +11,6 @@ namespace talvir::ui {
 
 // Settings of the kit's components; a member not set by the theme keeps its default here.
 
-class TalvirTopAppBarStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(QColor foreground MEMBER foreground CONSTANT)
-    Q_PROPERTY(qreal elevation MEMBER elevation CONSTANT)
-    Q_PROPERTY(qreal scrolledUnderElevation MEMBER scrolledUnderElevation CONSTANT)
-    Q_PROPERTY(QColor surfaceTint MEMBER surfaceTint CONSTANT)
-    Q_PROPERTY(QColor bottomLineColor MEMBER bottomLineColor CONSTANT)
-    Q_PROPERTY(qreal bottomLineWidth MEMBER bottomLineWidth CONSTANT)
-    Q_PROPERTY(bool centerTitle MEMBER centerTitle CONSTANT)
-    Q_PROPERTY(qreal titleSpacing MEMBER titleSpacing CONSTANT)
-    Q_PROPERTY(qreal height MEMBER height CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle titleStyle MEMBER titleStyle CONSTANT)
-
-public:
-    QColor background;
-    QColor foreground;
-    qreal elevation = 0;
-    qreal scrolledUnderElevation = 0;
-    QColor surfaceTint;
-    QColor bottomLineColor;
-    qreal bottomLineWidth = 1;
-    bool centerTitle = false;
-    qreal titleSpacing = 16;
-    qreal height = 64;
-    TalvirTextStyle titleStyle;
-
-    friend bool operator==(const TalvirTopAppBarStyle&, const TalvirTopAppBarStyle&) = default;
-};
-
 class TalvirCardStyle {
     Q_GADGET
     QML_ANONYMOUS
@@ -113,65 +82,6 @@ public:
     qreal twoLineMinHeight = 72;
 
     friend bool operator==(const TalvirListTileStyle&, const TalvirListTileStyle&) = default;
-};
-
-class TalvirTextInputStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(bool dense MEMBER dense CONSTANT)
-    Q_PROPERTY(bool collapsed MEMBER collapsed CONSTANT)
-    Q_PROPERTY(QColor fillColor MEMBER fillColor CONSTANT)
-    Q_PROPERTY(qreal paddingLeft MEMBER paddingLeft CONSTANT)
-    Q_PROPERTY(qreal paddingRight MEMBER paddingRight CONSTANT)
-    Q_PROPERTY(qreal paddingTop MEMBER paddingTop CONSTANT)
-    Q_PROPERTY(qreal paddingBottom MEMBER paddingBottom CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle textStyle MEMBER textStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle labelStyle MEMBER labelStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle floatingLabelStyle MEMBER floatingLabelStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle helperStyle MEMBER helperStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle hintStyle MEMBER hintStyle CONSTANT)
-    Q_PROPERTY(bool alignLabelWithHint MEMBER alignLabelWithHint CONSTANT)
-    Q_PROPERTY(qreal radius MEMBER radius CONSTANT)
-    Q_PROPERTY(qreal labelGap MEMBER labelGap CONSTANT)
-    Q_PROPERTY(QColor outlineColor MEMBER outlineColor CONSTANT)
-    Q_PROPERTY(qreal outlineWidth MEMBER outlineWidth CONSTANT)
-    Q_PROPERTY(QColor focusedColor MEMBER focusedColor CONSTANT)
-    Q_PROPERTY(qreal focusedWidth MEMBER focusedWidth CONSTANT)
-    Q_PROPERTY(QColor errorColor MEMBER errorColor CONSTANT)
-    Q_PROPERTY(qreal errorWidth MEMBER errorWidth CONSTANT)
-    Q_PROPERTY(QColor focusedErrorColor MEMBER focusedErrorColor CONSTANT)
-    Q_PROPERTY(qreal focusedErrorWidth MEMBER focusedErrorWidth CONSTANT)
-    Q_PROPERTY(QColor disabledColor MEMBER disabledColor CONSTANT)
-    Q_PROPERTY(qreal disabledWidth MEMBER disabledWidth CONSTANT)
-
-public:
-    bool dense = true;
-    bool collapsed = false;
-    QColor fillColor;
-    qreal paddingLeft = 12;
-    qreal paddingRight = 12;
-    qreal paddingTop = 14;
-    qreal paddingBottom = 14;
-    TalvirTextStyle textStyle;
-    TalvirTextStyle labelStyle;
-    TalvirTextStyle floatingLabelStyle;
-    TalvirTextStyle helperStyle;
-    TalvirTextStyle hintStyle;
-    bool alignLabelWithHint = false;
-    qreal radius = 8;
-    qreal labelGap = 4;
-    QColor outlineColor;
-    qreal outlineWidth = 1;
-    QColor focusedColor;
-    qreal focusedWidth = 2;
-    QColor errorColor;
-    qreal errorWidth = 1;
-    QColor focusedErrorColor;
-    qreal focusedErrorWidth = 2;
-    QColor disabledColor;
-    qreal disabledWidth = 1;
-
-    friend bool operator==(const TalvirTextInputStyle&, const TalvirTextInputStyle&) = default;
 };
 
 class TalvirFilledButtonStyle {
@@ -278,115 +188,6 @@ public:
     friend bool operator==(const TalvirIconButtonStyle&, const TalvirIconButtonStyle&) = default;
 };
 
-class TalvirFloatingActionButtonStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QColor foreground MEMBER foreground CONSTANT)
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(qreal elevation MEMBER elevation CONSTANT)
-    Q_PROPERTY(qreal highlightElevation MEMBER highlightElevation CONSTANT)
-    Q_PROPERTY(qreal radius MEMBER radius CONSTANT)
-    Q_PROPERTY(qreal size MEMBER size CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle extendedLabelStyle MEMBER extendedLabelStyle CONSTANT)
-
-public:
-    QColor foreground;
-    QColor background;
-    qreal elevation = 2;
-    qreal highlightElevation = 4;
-    qreal radius = 12;
-    qreal size = 56;
-    TalvirTextStyle extendedLabelStyle;
-
-    friend bool operator==(const TalvirFloatingActionButtonStyle&,
-                           const TalvirFloatingActionButtonStyle&) = default;
-};
-
-class TalvirSearchBarStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(qreal elevation MEMBER elevation CONSTANT)
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(QColor surfaceTint MEMBER surfaceTint CONSTANT)
-    Q_PROPERTY(QColor borderColor MEMBER borderColor CONSTANT)
-    Q_PROPERTY(qreal borderWidth MEMBER borderWidth CONSTANT)
-    Q_PROPERTY(qreal radius MEMBER radius CONSTANT)
-    Q_PROPERTY(qreal paddingLeft MEMBER paddingLeft CONSTANT)
-    Q_PROPERTY(qreal paddingRight MEMBER paddingRight CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle textStyle MEMBER textStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle hintStyle MEMBER hintStyle CONSTANT)
-    Q_PROPERTY(qreal minHeight MEMBER minHeight CONSTANT)
-
-public:
-    qreal elevation = 0;
-    QColor background;
-    QColor surfaceTint;
-    QColor borderColor;
-    qreal borderWidth = 1;
-    qreal radius = 8;
-    qreal paddingLeft = 12;
-    qreal paddingRight = 12;
-    TalvirTextStyle textStyle;
-    TalvirTextStyle hintStyle;
-    qreal minHeight = 44;
-
-    friend bool operator==(const TalvirSearchBarStyle&, const TalvirSearchBarStyle&) = default;
-};
-
-class TalvirNavigationBarStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(qreal height MEMBER height CONSTANT)
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(qreal elevation MEMBER elevation CONSTANT)
-    Q_PROPERTY(QColor surfaceTint MEMBER surfaceTint CONSTANT)
-    Q_PROPERTY(QColor indicatorColor MEMBER indicatorColor CONSTANT)
-    Q_PROPERTY(bool alwaysShowLabels MEMBER alwaysShowLabels CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle labelStyle MEMBER labelStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle selectedLabelStyle MEMBER selectedLabelStyle CONSTANT)
-    Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
-    Q_PROPERTY(QColor selectedIconColor MEMBER selectedIconColor CONSTANT)
-
-public:
-    qreal height = 64;
-    QColor background;
-    qreal elevation = 0;
-    QColor surfaceTint;
-    QColor indicatorColor;
-    bool alwaysShowLabels = true;
-    TalvirTextStyle labelStyle;
-    TalvirTextStyle selectedLabelStyle;
-    QColor iconColor;
-    QColor selectedIconColor;
-
-    friend bool operator==(const TalvirNavigationBarStyle&,
-                           const TalvirNavigationBarStyle&) = default;
-};
-
-class TalvirNavigationRailStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle labelStyle MEMBER labelStyle CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextStyle selectedLabelStyle MEMBER selectedLabelStyle CONSTANT)
-    Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
-    Q_PROPERTY(QColor selectedIconColor MEMBER selectedIconColor CONSTANT)
-    Q_PROPERTY(QColor indicatorColor MEMBER indicatorColor CONSTANT)
-    Q_PROPERTY(qreal width MEMBER width CONSTANT)
-
-public:
-    QColor background;
-    TalvirTextStyle labelStyle;
-    TalvirTextStyle selectedLabelStyle;
-    QColor iconColor;
-    QColor selectedIconColor;
-    QColor indicatorColor;
-    qreal width = 80;
-
-    friend bool operator==(const TalvirNavigationRailStyle&,
-                           const TalvirNavigationRailStyle&) = default;
-};
-
 class TalvirDialogStyle {
     Q_GADGET
     QML_ANONYMOUS
@@ -406,25 +207,6 @@ public:
     TalvirTextStyle contentStyle;
 
     friend bool operator==(const TalvirDialogStyle&, const TalvirDialogStyle&) = default;
-};
-
-class TalvirBottomSheetStyle {
-    Q_GADGET
-    QML_ANONYMOUS
-    Q_PROPERTY(QColor background MEMBER background CONSTANT)
-    Q_PROPERTY(QColor surfaceTint MEMBER surfaceTint CONSTANT)
-    Q_PROPERTY(qreal topRadius MEMBER topRadius CONSTANT)
-    Q_PROPERTY(bool showDragHandle MEMBER showDragHandle CONSTANT)
-    Q_PROPERTY(QColor dragHandleColor MEMBER dragHandleColor CONSTANT)
-
-public:
-    QColor background;
-    QColor surfaceTint;
-    qreal topRadius = 16;
-    bool showDragHandle = true;
-    QColor dragHandleColor;
-
-    friend bool operator==(const TalvirBottomSheetStyle&, const TalvirBottomSheetStyle&) = default;
 };
 
 class TalvirPopupMenuStyle {
@@ -515,22 +297,14 @@ public:
 class TalvirComponentStyles {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(talvir::ui::TalvirTopAppBarStyle topAppBar MEMBER topAppBar CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirCardStyle card MEMBER card CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirDividerStyle divider MEMBER divider CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirListTileStyle listTile MEMBER listTile CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirTextInputStyle textInput MEMBER textInput CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirFilledButtonStyle filledButton MEMBER filledButton CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirOutlinedButtonStyle outlinedButton MEMBER outlinedButton CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirTextButtonStyle textButton MEMBER textButton CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirIconButtonStyle iconButton MEMBER iconButton CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirFloatingActionButtonStyle floatingActionButton MEMBER
-                   floatingActionButton CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirSearchBarStyle searchBar MEMBER searchBar CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirNavigationBarStyle navigationBar MEMBER navigationBar CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirNavigationRailStyle navigationRail MEMBER navigationRail CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirDialogStyle dialog MEMBER dialog CONSTANT)
-    Q_PROPERTY(talvir::ui::TalvirBottomSheetStyle bottomSheet MEMBER bottomSheet CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirPopupMenuStyle popupMenu MEMBER popupMenu CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirSnackBarStyle snackBar MEMBER snackBar CONSTANT)
     Q_PROPERTY(talvir::ui::TalvirTooltipStyle tooltip MEMBER tooltip CONSTANT)
@@ -541,21 +315,14 @@ class TalvirComponentStyles {
     Q_PROPERTY(qreal verticalDensity MEMBER verticalDensity CONSTANT)
 
 public:
-    TalvirTopAppBarStyle topAppBar;
     TalvirCardStyle card;
     TalvirDividerStyle divider;
     TalvirListTileStyle listTile;
-    TalvirTextInputStyle textInput;
     TalvirFilledButtonStyle filledButton;
     TalvirOutlinedButtonStyle outlinedButton;
     TalvirTextButtonStyle textButton;
     TalvirIconButtonStyle iconButton;
-    TalvirFloatingActionButtonStyle floatingActionButton;
-    TalvirSearchBarStyle searchBar;
-    TalvirNavigationBarStyle navigationBar;
-    TalvirNavigationRailStyle navigationRail;
     TalvirDialogStyle dialog;
-    TalvirBottomSheetStyle bottomSheet;
     TalvirPopupMenuStyle popupMenu;
     TalvirSnackBarStyle snackBar;
     TalvirTooltipStyle tooltip;

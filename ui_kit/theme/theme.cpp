@@ -92,7 +92,7 @@ TalvirTheme TalvirTheme::light() {
         t.fontFamily = talvirTextFamily();
         t.type = TalvirTypeScale::build(t.fontFamily, t.color.onSurface, QColor(0x64748B));
         t.shape.lineColor = QColor(0xE2E8F0);
-        t.components = buildComponentStyles(t.color, t.type, *t.palette, t.shape);
+        t.components = buildComponentStyles(t.color, t.type, t.shape);
         t.pageBackground = QColor(0xF8FAFC);
         return t;
     }();
@@ -105,9 +105,7 @@ TalvirTheme TalvirTheme::withTextScale(qreal factor) const {
     TalvirTheme theme = *this;
     theme.textScale = textScale * factor;
     theme.type = type.scaled(factor);
-    theme.components = buildComponentStyles(theme.color, theme.type,
-                                            palette.value_or(TalvirPalette::light(color.primary)),
-                                            theme.shape, theme.textScale);
+    theme.components = buildComponentStyles(theme.color, theme.type, theme.shape, theme.textScale);
     return theme;
 }
 

@@ -55,11 +55,10 @@ TalvirColorScheme talvirLightScheme();
 // The fidelity scheme of the seed, light, at standard contrast, as generated, every role.
 TalvirColorScheme talvirSeedScheme();
 
-// The component styles built from a scheme, type scale, palette and shapes, their sizes and
-// paddings `sizeFactor` times the usual (the text's scale).
+// The component styles built from a scheme, type scale and shapes, their sizes and paddings
+// `sizeFactor` times the usual (the text's scale).
 TalvirComponentStyles buildComponentStyles(const TalvirColorScheme& color,
-                                           const TalvirTypeScale& type,
-                                           const TalvirPalette& palette, const TalvirShapes& shape,
+                                           const TalvirTypeScale& type, const TalvirShapes& shape,
                                            qreal sizeFactor = 1);
 
 }  // namespace talvir::ui
