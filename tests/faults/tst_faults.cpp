@@ -260,7 +260,8 @@ void TestFaults::languageWithoutAWritableHome() {
     // The choice holds for this run: the page and the tool's next runs speak Vietnamese.
     QTRY_COMPARE(shown->textOf(QStringLiteral("status-title")),
                  QString::fromUtf8("Máy chủ thi đang chạy"));
-    QCOMPARE(shown->textOf(QStringLiteral("host-language")), QStringLiteral("English"));
+    QCOMPARE(shown->textOf(QStringLiteral("host-language")),
+             testing_support::offeredLanguageName(QStringLiteral("vi")));
     QTRY_VERIFY_WITH_TIMEOUT(!sim_->callsIn(QStringLiteral("vi")).isEmpty(), 10000);
     QVERIFY(!shown->visibleItem(QStringLiteral("talvir-toast")));
     QVERIFY(!QFile::exists(homePath + QStringLiteral("/.talvir-proctyl-lang")));

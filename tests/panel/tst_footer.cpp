@@ -126,22 +126,28 @@ void TestFooter::logFolderLinkOnlyWithALogFolder() {
 }
 
 void TestFooter::languageLinkFlipsLabelAndLanguage() {
+    using testing_support::offeredLanguageName;
     showWith(R"({"installed": true, "running": true, "responding": true})");
     QCOMPARE(page_->textOf("host-language"), QString::fromUtf8("Tiếng Việt"));
     const auto statusReads = cli_->runsOf("status").size();
     const auto checkRuns = cli_->runsOf("doctor").size();
     const auto updateChecks = cli_->runsOf("update").size();
     QVERIFY(page_->click("host-language"));
-    QCOMPARE(page_->textOf("host-language"), QStringLiteral("English"));
+    QCOMPARE(page_->textOf("host-language"), offeredLanguageName("vi"));
     QCOMPARE(page_->textOf("footer-guide"), QString::fromUtf8("Hướng dẫn sử dụng"));
     QCOMPARE(page_->container().read(proctyl::hostLocaleProvider), QStringLiteral("vi"));
     QCOMPARE(cli_->runsOf("doctor").size(), checkRuns + 1);
     QVERIFY(updateChecks > 0);
     QCOMPARE(cli_->runsOf("update").size(), updateChecks + 1);
     QCOMPARE(cli_->runsOf("status").size(), statusReads);
+    // The next press goes on to the language the link named.
+    const QString named = page_->textOf("host-language");
     QVERIFY(page_->click("host-language"));
-    QCOMPARE(page_->textOf("host-language"), QString::fromUtf8("Tiếng Việt"));
-    QCOMPARE(page_->container().read(proctyl::hostLocaleProvider), QStringLiteral("en"));
+    const QString now = page_->container().read(proctyl::hostLocaleProvider);
+    const proctyl::Language* language = proctyl::findLanguage(now);
+    QVERIFY(language);
+    QCOMPARE(proctyl::toQString(language->name), named);
+    QCOMPARE(page_->textOf("host-language"), offeredLanguageName(now));
 }
 
 void TestFooter::setupCardOpensTheLocalSetupPageAndGoesWithAnAdministrator() {

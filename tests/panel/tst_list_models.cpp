@@ -7,6 +7,7 @@
 #include "app/l10n/host_l10n.h"
 #include "app/panel/footer_link_list.h"
 #include "app/panel/machine_check_list.h"
+#include "support/language_overrides.h"
 
 using proctyl::HostCheck;
 using proctyl::HostStatus;
@@ -112,7 +113,8 @@ void TestListModels::footerLinksChangeInPlace_data() {
     QTest::newRow("the other language")
         << withLogs << "vi"
         << QStringList{"changed 0-0", "changed 1-1", "changed 2-2", "changed 3-3", "changed 4-4"}
-        << QStringList{QString::fromUtf8("Hướng dẫn sử dụng"), "English", "talvir.example.com",
+        << QStringList{QString::fromUtf8("Hướng dẫn sử dụng"),
+                       testing_support::offeredLanguageName("vi"), "talvir.example.com",
                        "support@talvir.example.com", QString::fromUtf8("Mở thư mục nhật ký")};
     QTest::newRow("no log folder any more")
         << answering("") << "en" << QStringList{"removed 4-4"}

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/l10n/lang_store.h"
+#include "app/l10n/language_codes.h"
+#include "app/l10n/languages.h"
 #include "app/l10n/locale_controller.h"
 #include "state/container.h"
 
@@ -42,6 +44,14 @@ inline std::vector<state::Override> languageOverrides(
 inline std::vector<state::Override> withEnglish(std::vector<state::Override> overrides) {
     for (auto& override : languageOverrides()) overrides.push_back(std::move(override));
     return overrides;
+}
+
+// The name, in itself, of the language that the footer's link offers while the one with `code`
+// is shown: the next of the list (with two languages, the other one).
+inline QString offeredLanguageName(const QString& code) {
+    const auto index = proctyl::languageIndex(code.toStdString());
+    return index ? proctyl::toQString(proctyl::languages[proctyl::nextLanguageIndex(*index)].name)
+                 : QString();
 }
 
 }  // namespace testing_support
