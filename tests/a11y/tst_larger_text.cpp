@@ -108,9 +108,23 @@ void TestLargerText::controlsIconsAndPaddingsFollowTheText() {
         QVERIFY(content);
         const QRectF tile = sceneRect(row);
         QRectF texts;
+        QList<QRectF> parts;
         for (QQuickItem* part : content->childItems())
-            if (part->isVisible() && part->height() > 0)
+            if (part->isVisible() && part->height() > 0) {
                 texts |= sceneRect(part);
+                parts << sceneRect(part);
+            }
+        // The title is read whole, and what stands at the row's end (the summary, Check again,
+        // the switch) goes below the texts rather than squeezing them.
+        QQuickItem* title = testing_support::findShown(row, QStringLiteral("list-tile-title"));
+        QVERIFY(title);
+        QVERIFY2(
+            !title->property("truncated").toBool(),
+            qPrintable(QStringLiteral("%1: its title cut to %2 px").arg(name).arg(title->width())));
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            for (qsizetype j = i + 1; j < parts.size(); ++j)
+                QVERIFY2(!parts[i].intersects(parts[j]),
+                         qPrintable(QStringLiteral("%1: parts overlap").arg(name)));
         QVERIFY2(texts.top() - tile.top() >= 8 * scale - 0.5 &&
                      tile.bottom() - texts.bottom() >= 8 * scale - 0.5,
                  qPrintable(QStringLiteral("%1: the texts at %2..%3 in the row at %4..%5")

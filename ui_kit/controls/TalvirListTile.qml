@@ -13,16 +13,29 @@ ItemDelegate {
     property string subtitle
     property Item trailing: null
 
+    // What the texts beside the leading icon take, and the trailing item after them.
+    readonly property real leadingWidth: iconName !== ""
+        ? Math.max(tokens.minLeadingWidth, leading.implicitWidth) + tokens.horizontalTitleGap : 0
+    readonly property real trailingWidth: trailing
+        ? tokens.horizontalTitleGap + trailingSlot.implicitWidth : 0
+    // The trailing item moves below the texts when the title would not fit whole beside it (larger
+    // text, a narrow window). Read from implicit widths and the row's own width only, never from
+    // where the layout put things, so laying out comes to an end.
+    readonly property bool trailingBelow: trailing !== null
+        && availableWidth < leadingWidth + title.implicitWidth + trailingWidth
+
+    // As wide as everything on one line, wherever the trailing item is.
     implicitWidth: Math.max(implicitBackgroundWidth,
-                            implicitContentWidth + leftPadding + rightPadding)
+                            leadingWidth + Math.max(title.implicitWidth, subtitleText.implicitWidth)
+                            + trailingWidth + leftPadding + rightPadding)
     // Room above and below the texts also when they are taller than the minimum height.
-    implicitHeight: Math.max(subtitle ? tokens.twoLineMinHeight : tokens.minHeight,
-                             implicitContentHeight + Math.max(topPadding, tokens.minVerticalPadding)
-                             + Math.max(bottomPadding, tokens.minVerticalPadding))
+    implicitHeight: Math.max(implicitBackgroundHeight,
+                             subtitle ? tokens.twoLineMinHeight : tokens.minHeight,
+                             implicitContentHeight + topPadding + bottomPadding)
     leftPadding: tokens.paddingLeft
     rightPadding: tokens.paddingRight
-    topPadding: tokens.paddingTop
-    bottomPadding: tokens.paddingBottom
+    topPadding: Math.max(tokens.paddingTop, tokens.minVerticalPadding)
+    bottomPadding: Math.max(tokens.paddingBottom, tokens.minVerticalPadding)
     font: tokens.titleStyle.font
     Accessible.name: text
     // A screen reader's "press" (Qt 6.4 answers it without clicking).
@@ -33,10 +46,14 @@ ItemDelegate {
 
     onTrailingChanged: if (trailing) trailing.parent = trailingSlot
 
-    contentItem: RowLayout {
-        spacing: control.tokens.horizontalTitleGap
+    contentItem: GridLayout {
+        columns: 3
+        columnSpacing: control.tokens.horizontalTitleGap
+        rowSpacing: control.tokens.minVerticalPadding
 
         Item {
+            Layout.row: 0
+            Layout.column: 0
             visible: control.iconName !== ""
             Layout.minimumWidth: control.tokens.minLeadingWidth
             implicitWidth: leading.implicitWidth
@@ -49,15 +66,20 @@ ItemDelegate {
             }
         }
         ColumnLayout {
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
             spacing: 0
             TalvirText {
+                id: title
+                objectName: "list-tile-title"
                 Layout.fillWidth: true
                 text: control.text
                 textStyle: control.tokens.titleStyle
                 elide: Text.ElideRight
             }
             TalvirText {
+                id: subtitleText
                 Layout.fillWidth: true
                 visible: control.subtitle !== ""
                 text: control.subtitle
@@ -65,8 +87,12 @@ ItemDelegate {
                 wrapMode: Text.Wrap
             }
         }
+        // Beside the texts, or under them where the title starts.
         Item {
             id: trailingSlot
+            Layout.row: control.trailingBelow ? 1 : 0
+            Layout.column: control.trailingBelow ? 1 : 2
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
             visible: control.trailing !== null
             implicitWidth: control.trailing ? control.trailing.implicitWidth : 0
             implicitHeight: control.trailing ? control.trailing.implicitHeight : 0
