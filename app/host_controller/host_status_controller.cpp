@@ -21,7 +21,13 @@ QCoro::Task<HostStatus> HostStatusController::build(state::Ref ref) {
         if (auto controller = weak.lock())
             controller->refreshQuietly();
     });
-    co_return co_await read();
+    const std::uint64_t mine = ++readsStarted_;
+    HostStatus status = co_await read();
+    // A refresh that started later and ended first already shows a newer status.
+    if (newestShown_ > mine && ref.mounted() && state().hasValue())
+        co_return *state().value();
+    newestShown_ = mine;
+    co_return status;
 }
 
 QCoro::Task<HostStatus> HostStatusController::read() {
@@ -43,13 +49,20 @@ QCoro::Task<HostStatus> HostStatusController::read() {
 QCoro::Task<> HostStatusController::refreshQuietly() {
     auto self = this->self<HostStatusController>();
     const state::Ref ref = this->ref();
+    const std::uint64_t mine = ++readsStarted_;
+    // Each outcome, value or failure, is shown only if no read started after it was shown first.
+    const auto show = [&](auto&& update) {
+        if (!ref.mounted() || mine < newestShown_)
+            return;
+        newestShown_ = mine;
+        setState(update(state()));
+    };
     try {
         HostStatus status = co_await read();
-        if (ref.mounted())
-            setState(state().withValue(std::move(status)));
+        show([&](const auto& now) { return now.withValue(std::move(status)); });
     } catch (...) {
-        if (ref.mounted())
-            setState(state().withError(std::current_exception()));
+        const std::exception_ptr error = std::current_exception();
+        show([&](const auto& now) { return now.withError(error); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "host_status.h"
@@ -23,13 +24,19 @@ public:
     // One status read through the bridge.
     QCoro::Task<HostStatus> read();
     // Reads the status and makes the outcome the holder's value, unless the holder was discarded
-    // or rebuilt meanwhile.
+    // or rebuilt meanwhile, or a read started after this one has already been shown: reads may
+    // overlap, and one that started earlier may tell of a server that has changed since.
     QCoro::Task<> refreshQuietly();
     // Runs one command word ("start", "restart", "stop", "enable", "disable"), elevated when the
     // tool asks for it, then refreshes. Gives nothing on success, else the controlFailed text that
     // names the command, also when the tool (or PowerShell) could not be started or its output
     // could not be read. Runs nothing, and gives nothing, while another command of the panel runs.
     QCoro::Task<std::optional<QString>> control(QString command);
+
+private:
+    // Reads in the order they started; the newest whose outcome is the holder's value.
+    std::uint64_t readsStarted_ = 0;
+    std::uint64_t newestShown_ = 0;
 };
 
 extern state::AsyncNotifierProvider<HostStatusController> hostStatusProvider;

@@ -18,6 +18,7 @@ using proctyl::CliResult;
 using proctyl::HostStatus;
 using proctyl::hostStatusProvider;
 using testing_support::ScriptedHostCli;
+Q_DECLARE_METATYPE(proctyl::CliResult)
 
 namespace {
 
@@ -74,11 +75,61 @@ void TestStatusHolder::firstReadThenARefreshEveryFiveSecondsThatDoesNotWait() {
     clock_->advance(5s);
     clock_->advance(5s);  // the refresh of the first tick is still running
     QCOMPARE(startTimes(cli_->runsOf("status")), (std::vector<long long>{0, 5000, 10000}));
-    // The one that ends last sets the value, whatever order they started in.
-    cli_->runsOf("status")[2]->reply.complete(ok(stoppedJson));
-    cli_->runsOf("status")[1]->reply.complete(ok(runningJson));
+    cli_->runsOf("status")[1]->reply.complete(ok(stoppedJson));
+    QVERIFY(!value().value()->running);
+    cli_->runsOf("status")[2]->reply.complete(ok(runningJson));
     QVERIFY(value().value()->running);
     QVERIFY(!value().isLoading());
+}
+
+void TestStatusHolder::readThatStartedEarlierNeverOverwritesANewerOne_data() {
+    QTest::addColumn<int>("firstToEnd");  // 1: the older refresh, 2: the newer one
+    QTest::addColumn<CliResult>("first");
+    QTest::addColumn<CliResult>("second");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("failed");
+    const CliResult failure = ScriptedHostCli::result(1);
+    // The server was running at the first read.
+    QTest::newRow("in the order they started")
+        << 1 << ok(stoppedJson) << ok(runningJson) << true << false;
+    QTest::newRow("the older ends last")
+        << 2 << ok(stoppedJson) << ok(runningJson) << false << false;
+    QTest::newRow("the older ends last, failed")
+        << 2 << ok(stoppedJson) << failure << false << false;
+    QTest::newRow("the newer failed, the older ends last")
+        << 2 << failure << ok(stoppedJson) << true << true;
+}
+
+// Reads overlap (a tick does not wait for the last one), and the process of an older one can end
+// after a newer one's: what it tells is older than what is shown. Left to overwrite, it showed a
+// server stopped during an update as stopped after the update had started it again.
+void TestStatusHolder::readThatStartedEarlierNeverOverwritesANewerOne() {
+    QFETCH(int, firstToEnd);
+    QFETCH(CliResult, first);
+    QFETCH(CliResult, second);
+    QFETCH(bool, running);
+    QFETCH(bool, failed);
+    watch();
+    cli_->runsOf("status")[0]->reply.complete(ok(runningJson));
+    clock_->advance(5s);
+    clock_->advance(5s);
+    const auto runs = cli_->runsOf("status");
+    QCOMPARE(runs.size(), std::size_t(3));
+    runs[firstToEnd]->reply.complete(first);
+    runs[3 - firstToEnd]->reply.complete(second);
+    QCOMPARE(value().value()->running, running);
+    QCOMPARE(value().hasError(), failed);
+}
+
+void TestStatusHolder::firstReadOvertakenByARefreshKeepsTheRefreshsStatus() {
+    watch();
+    clock_->advance(5s);  // the first read still runs when the first tick's refresh starts
+    const auto runs = cli_->runsOf("status");
+    QCOMPARE(runs.size(), std::size_t(2));
+    runs[1]->reply.complete(ok(runningJson));
+    runs[0]->reply.complete(ok(stoppedJson));
+    QVERIFY(!value().isLoading());
+    QVERIFY(value().value()->running);
 }
 
 void TestStatusHolder::failedRefreshKeepsTheStatusAndTheNextSuccessRecovers() {

@@ -17,6 +17,9 @@ private slots:
     void init();
     void cleanup();
     void firstReadThenARefreshEveryFiveSecondsThatDoesNotWait();
+    void readThatStartedEarlierNeverOverwritesANewerOne_data();
+    void readThatStartedEarlierNeverOverwritesANewerOne();
+    void firstReadOvertakenByARefreshKeepsTheRefreshsStatus();
     void failedRefreshKeepsTheStatusAndTheNextSuccessRecovers();
     void failedFirstReadIsRetriedWhileTheRefreshGoesOn();
     void wrongTypeIsNotRetried();
