@@ -83,6 +83,13 @@ struct OpenRunner {
         process.kill();
         process.waitForFinished();
     }
+    // What a failed check says of it: whether it still runs, and what it wrote on stderr.
+    QByteArray account() {
+        const QByteArray state = process.state() == QProcess::Running
+                                     ? QByteArray("running")
+                                     : "ended with " + QByteArray::number(process.exitCode());
+        return state + "; stderr: " + process.readAllStandardError();
+    }
     QProcess process;
 };
 
@@ -260,10 +267,10 @@ void RunnerTest::secondStartBringsTheFirstForwardAndEnds() {
     QTemporaryDir otherRuntime;  // a panel of another session, to cover the first
     auto first = std::make_unique<OpenRunner>(folder, runtime.path());
     const QByteArray firstWindow = windowOf(first->process.processId());
-    QVERIFY(!firstWindow.isEmpty());
+    QVERIFY2(!firstWindow.isEmpty(), first->account().constData());
     OpenRunner cover(folder, otherRuntime.path());
     const QByteArray coverWindow = windowOf(cover.process.processId());
-    QVERIFY(!coverWindow.isEmpty());
+    QVERIFY2(!coverWindow.isEmpty(), cover.account().constData());
     QVERIFY(stacking().indexOf(firstWindow) < stacking().indexOf(coverWindow));
 
     const Run second = runHost(folder, {}, {}, runtime.path());
