@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSet>
+#include <QSysInfo>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ private slots:
     void scenarioPathFromEnvironment();
     void newScenarioStartsOver();
     void overlappingRunsTakeEachAnswerOnce();
+    void lockFileLeftByAKilledRunHoldsNoRunUp_data();
+    void lockFileLeftByAKilledRunHoldsNoRunUp();
     void unusableScenario_data();
     void unusableScenario();
 };
@@ -209,6 +212,28 @@ void TestSimScenario::overlappingRunsTakeEachAnswerOnce() {
     }
     QCOMPARE(answers, (QSet<QByteArray>{"1", "2", "3", "4", "5", "6"}));
     QVERIFY(root.run(statusEn).json().contains("version"));
+}
+
+void TestSimScenario::lockFileLeftByAKilledRunHoldsNoRunUp_data() {
+    QTest::addColumn<QByteArray>("left");
+    // The panel kills status reads it no longer needs, whenever that is, also while the read
+    // holds the lock: the runs after it must answer as usual.
+    QTest::newRow("empty (killed as it took the lock)") << QByteArray();
+    QTest::newRow("naming a run that has ended")
+        << "2147483646\ntalvir-proctyl.exe\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+void TestSimScenario::lockFileLeftByAKilledRunHoldsNoRunUp() {
+    QFETCH(QByteArray, left);
+    const SimRoot root;
+    root.write("scenario.json", R"({"status": [{"stdout": "1"}, {"stdout": "2"}]})");
+    root.write("state.lock", left);
+    const ToolRun first = root.run(statusEn);
+    QCOMPARE(first.errText(), QString());
+    QCOMPARE(first.out, "1");
+    QCOMPARE(root.run({"--lang", "en", "stop"}).exitCode, 0);  // a change of the state
+    QCOMPARE(root.run(statusEn).out, "2");
+    QCOMPARE(root.status().value("running"), false);
 }
 
 void TestSimScenario::unusableScenario_data() {
