@@ -26,11 +26,13 @@ class PanelEnded(Exception):
 
 def _start_x_server(log, screens):
     """Xvfb picks a free display itself (-displayfd), so parallel runs never race for one. Each
-    of `screens` (WxHxD) is an X screen of its own, which the toolkit shows as one display."""
+    of `screens` (WxHxD) is an X screen of its own, which the toolkit shows as one display.
+    -noreset: a server that resets when its last client leaves turns away a client that connects
+    meanwhile, such as a panel started right after the last one ended."""
     read_end, write_end = os.pipe()
     layout = [word for index, size in enumerate(screens) for word in ("-screen", str(index), size)]
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), *layout, "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), *layout, "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,),
         stdin=subprocess.DEVNULL,
         stdout=log,

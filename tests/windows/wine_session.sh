@@ -57,9 +57,11 @@ start)
     keeper=${2:?the keeper program}
     stop_session
     # Larger than the largest window (1330 x 1435 at 17, 17); -displayfd picks a free display.
+    # -noreset: a server that resets when its last client leaves turns away a program that
+    # connects meanwhile, such as the next test's.
     exec 3>"$dir/display"
     # shellcheck disable=SC2086  # the options are words for Xvfb
-    setsid Xvfb -displayfd 3 ${PROCTYL_WINE_XVFB:--screen 0 2560x1600x24} -nolisten tcp \
+    setsid Xvfb -displayfd 3 ${PROCTYL_WINE_XVFB:--screen 0 2560x1600x24} -nolisten tcp -noreset \
         </dev/null >"$dir/xvfb.log" 2>&1 &
     echo $! >"$dir/xvfb.pid"
     exec 3>&-
