@@ -142,6 +142,15 @@ class PanelDesktop:
         lines = record.read_text(encoding="utf-8").splitlines()
         return [json.loads(line)["args"] for line in lines if line.strip()]
 
+    def write_state(self, state):
+        """Replaces the server's state.json in one step, as the tool itself does: the panel reads
+        the status every 5 s, and a read that met the file half written (truncated, then written
+        in place) failed, which took the place of the state change the test was making."""
+        path = self.server / "state.json"
+        temporary = path.with_name(".state.json.new")
+        temporary.write_text(json.dumps(state), encoding="utf-8")
+        os.replace(temporary, path)
+
     def _lay_out(self):
         # Of the built server folder only the tool: the state beside it is from whoever ran it.
         shutil.copytree(self._built, self.bundle, symlinks=True, ignore=self._skip_server)

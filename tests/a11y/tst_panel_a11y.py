@@ -261,10 +261,9 @@ def press_restart(desktop, nodes, texts, checks):
 
 def _set_server(desktop, answering):
     """The simulated server stops (or runs again) by itself: its state file, between two reads."""
-    state_file = desktop.server / "state.json"
-    state = json.loads(state_file.read_text(encoding="utf-8"))
+    state = json.loads((desktop.server / "state.json").read_text(encoding="utf-8"))
     state.update(running=answering, responding=answering)
-    state_file.write_text(json.dumps(state), encoding="utf-8")
+    desktop.write_state(state)
 
 
 def _pump(seconds, until=lambda: False):

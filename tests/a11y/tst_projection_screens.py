@@ -10,7 +10,6 @@ Writes DIR/projection-*-<lang>.png, the screens as they were at each step.
 """
 
 import argparse
-import json
 import os
 import shutil
 import subprocess
@@ -158,7 +157,7 @@ def gone(desktop, name, timeout=15):
 
 
 def set_answering(desktop, answering):
-    (desktop.server / "state.json").write_text(json.dumps(server_state(answering)), "utf-8")
+    desktop.write_state(server_state(answering))
 
 
 def run_steps(desktop, texts, out, checks):

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 namespace faults {
 
@@ -39,10 +40,12 @@ SimFolder::~SimFolder() {
     qunsetenv("TALVIR_SIM_ROOT");
 }
 
+// In one step, as the tool writes its own files: a run of the tool that meets a file truncated
+// and half written (the panel reads the status every 5 s) reads something the test never wrote.
 void SimFolder::write(const QString& name, const QByteArray& bytes) const {
-    QFile file(path(name));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
+    QSaveFile file(path(name));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        file.commit();
 }
 
 QStringList SimFolder::calls(const QString& command) const {
